@@ -1,0 +1,18 @@
+#pragma once
+// Everything the command line can say about one run of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace mt::app {
+
+struct GameOptions {
+  std::string saveFile;                  // empty: the default save file
+  std::optional<int> memoryMb;           // pretend the device has this much memory
+  std::optional<std::uint64_t> seed;     // repeatable random draws
+  bool headless = false;
+  std::optional<double> seconds;         // stop after this much game time
+  std::optional<int> scene;              // start here instead of the splash
+};
+
+}  // namespace mt::app

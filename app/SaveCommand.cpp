@@ -1,0 +1,113 @@
+#include "app/SaveCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+
+#include "platform/store/SaveStore.h"
+
+namespace mt::app {
+namespace {
+
+const char* KindName(engine::ValueKind kind) {
+  switch (kind) {
+    case engine::ValueKind::Int: return "int";
+    case engine::ValueKind::Float: return "float";
+    case engine::ValueKind::String: return "string";
+  }
+  return "?";
+}
+
+int Fail(const std::string& reason) {
+  std::cerr << "monster-truck: " << reason << "\n";
+  return 2;
+}
+
+int Set(engine::SaveStore& store, const SaveCommand& c) {
+  if (c.kind == "string") {
+    store.SetString(c.key, c.value);
+    return 0;
+  }
+  const char* first = c.value.data();
+  const char* last = first + c.value.size();
+  if (c.kind == "int") {
+    int v = 0;
+    auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || end != last) return Fail("'" + c.value + "' is not a whole number (int)");
+    store.SetInt(c.key, v);
+    return 0;
+  }
+  float v = 0;
+  auto [end, ec] = std::from_chars(first, last, v);
+  if (ec != std::errc() || end != last || !std::isfinite(v)) return Fail("'" + c.value + "' is not a number (float)");
+  store.SetFloat(c.key, v);
+  return 0;
+}
+
+bool Confirmed(const std::string& file) {
+  std::cout << "Delete every saved value in " << file << "? [y/N] " << std::flush;
+  std::string answer;
+  if (!std::getline(std::cin, answer)) {
+    std::cout << "\n";
+    return false;  // no one to answer: keep the save
+  }
+  return answer == "y" || answer == "Y" || answer == "yes";
+}
+
+}  // namespace
+
+CLI::App* AddSaveCommand(CLI::App& cli, SaveCommand& command) {
+  CLI::App* save = cli.add_subcommand("save", "Look at or change the save file");
+  save->require_subcommand(1);
+  save->add_subcommand("dump", "Print every key as key<TAB>kind<TAB>value, sorted by key")
+      ->callback([&command] { command.action = "dump"; });
+  CLI::App* get = save->add_subcommand("get", "Print one key's value");
+  get->add_option("key", command.key, "The key")->required();
+  get->callback([&command] { command.action = "get"; });
+  CLI::App* set = save->add_subcommand("set", "Write one key");
+  set->add_option("key", command.key, "The key")->required();
+  set->add_option("kind", command.kind, "int, float or string")->required()->check(CLI::IsMember({"int", "float", "string"}));
+  set->add_option("value", command.value, "The value")->required();
+  set->callback([&command] { command.action = "set"; });
+  CLI::App* reset = save->add_subcommand("reset", "Delete every saved value");
+  reset->add_flag("--yes,-y", command.yes, "Do not ask first");
+  reset->callback([&command] { command.action = "reset"; });
+  return save;
+}
+
+int RunSaveCommand(const SaveCommand& command, const std::string& file) {
+  std::unique_ptr<engine::SaveStore> store;
+  try {
+    store = engine::SaveStore::Open(file);
+  } catch (const std::exception& e) {
+    std::cerr << "monster-truck: " << e.what() << "\n";
+    return 1;
+  }
+  if (command.action == "dump") {
+    for (const engine::StoredValue& v : store->All())
+      std::cout << v.key << '\t' << KindName(v.kind) << '\t' << v.text << '\n';
+    return 0;
+  }
+  if (command.action == "get") {
+    auto value = store->Get(command.key);
+    if (!value) {
+      std::cerr << "monster-truck: no key '" << command.key << "' in " << file << "\n";
+      return 1;
+    }
+    std::cout << value->text << '\n';
+    return 0;
+  }
+  if (command.action == "set") return Set(*store, command);
+  if (command.action == "reset") {
+    if (!command.yes && !Confirmed(file)) {
+      std::cout << "Nothing was deleted.\n";
+      return 1;
+    }
+    store->DeleteAll();
+    std::cout << "The save is empty.\n";
+    return 0;
+  }
+  return Fail("save: say dump, get, set or reset");
+}
+
+}  // namespace mt::app

@@ -1,0 +1,105 @@
+#pragma once
+// The engine: clocks, services, the scene table and the frame loop. Front ends (desktop,
+// headless) own an Engine and call RunFrame once per frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/services/Random.h"
+#include "platform/services/SystemInfo.h"
+
+namespace engine {
+
+class SaveStore;
+class AddressBook;
+
+/// What a front end does inside the frame: read input first, draw after the late-frame hooks.
+class FrameHooks {
+ public:
+  virtual ~FrameHooks() = default;
+  virtual void PollInput(Engine& /*engine*/) {}
+  virtual void Render(Engine& /*engine*/) {}
+};
+
+/// Fills a freshly made, empty scene with its objects (the content code registers one per scene).
+using SceneBuilder = std::function<void(Scene&)>;
+
+struct EngineConfig {
+  std::optional<int> memoryMbOverride;  // --memory-mb
+  std::optional<std::uint64_t> seed;    // --seed
+  bool headless = false;
+};
+
+class Engine {
+ public:
+  Engine(std::unique_ptr<SaveStore> store, const EngineConfig& config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  SaveStore& store() { return *store_; }
+  Random& random() { return random_; }
+  bool headless() const { return config_.headless; }
+
+  /// System memory in MB as the OS reports it, or the --memory-mb override (<= 0 means unknown).
+  int systemMemoryMb() const { return systemMemoryMb_; }
+  Platform platform() const { return Platform::LinuxDesktop; }
+  /// The quality preset the renderer applies (0 lowest); the menu sets it from memory.
+  int qualityLevel() const { return qualityLevel_; }
+  void setQualityLevel(int level) { qualityLevel_ = level < 0 ? 0 : level; }
+
+  /// Addresses the game may open (store page, privacy policy...), from the game's settings.
+  AddressBook& addresses() { return *addresses_; }
+
+  // Scenes.
+  void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+  /// Asks for a scene; it is loaded after the current frame (or by the next RunFrame).
+  bool LoadScene(int buildIndex);
+  bool LoadScene(std::string_view name);
+  void ReloadScene();
+  Scene* activeScene() { return active_.get(); }
+  int activeSceneIndex() const { return active_ ? active_->buildIndex() : -1; }
+  bool hasPendingLoad() const { return pendingLoad_.has_value(); }
+  /// Loads the asked-for scene now; front ends call it once before the first frame.
+  void ApplyPendingLoad();
+
+  /// One frame of `unscaledSeconds` real time, in the order documented in Engine.cpp.
+  void RunFrame(double unscaledSeconds, FrameHooks* frontEnd = nullptr);
+  /// Most physics steps one frame may take, so a slow frame cannot snowball.
+  void setMaxPhysicsStepsPerFrame(int steps) { maxStepsPerFrame_ = steps < 1 ? 1 : steps; }
+
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  struct SceneEntry {
+    int buildIndex;
+    std::string name;
+    SceneBuilder builder;
+  };
+  const SceneEntry* FindScene(int buildIndex) const;
+
+  EngineConfig config_;
+  std::unique_ptr<SaveStore> store_;
+  std::unique_ptr<AddressBook> addresses_;
+  Time time_;
+  Random random_;
+  int systemMemoryMb_;
+  int qualityLevel_ = 0;
+  std::vector<SceneEntry> scenes_;
+  std::unique_ptr<Scene> active_;
+  std::optional<int> pendingLoad_;
+  double physicsAccumulator_ = 0.0;
+  int maxStepsPerFrame_ = 8;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

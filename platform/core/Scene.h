@@ -1,0 +1,158 @@
+#pragma once
+// One loaded scene: its objects, the ticking lists, the scheduler, the scene systems (physics)
+// and the safe point where destroys are applied. The Engine owns the active Scene and drives it
+// through the frame order documented in Engine.cpp.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scheduler.h"
+#include "platform/scene/RenderSettings.h"
+
+namespace engine {
+
+class Engine;
+
+/// A builder that makes a fresh, fully wired object (a truck, a missile, an effect) in a scene.
+using ObjectTemplate = std::function<GameObject&(Scene&)>;
+
+/// Something that lives beside the objects of a scene and is stepped with physics (the physics
+/// world is one). Made on first use through Scene::System<T>().
+class SceneSystem {
+ public:
+  virtual ~SceneSystem() = default;
+  /// One fixed physics step, after the physics-step hooks of the components.
+  virtual void FixedStep(float /*dt*/) {}
+  /// The frame's safe point, before destroyed objects are freed.
+  virtual void SafePoint() {}
+};
+
+class Scene {
+ public:
+  Scene(Engine& engine, int buildIndex, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return engine_; }
+  int buildIndex() const { return buildIndex_; }
+  const std::string& name() const { return name_; }
+  Scheduler& scheduler() { return scheduler_; }
+  RenderSettings& renderSettings() { return renderSettings_; }
+
+  /// A new empty object, optionally under a parent (local pose identity).
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  /// Makes an object from a template; Awake/OnEnable of what it built run before this returns.
+  GameObject& Instantiate(const ObjectTemplate& make);
+  GameObject& Instantiate(const ObjectTemplate& make, const glm::vec3& position, const glm::quat& rotation,
+                          Transform* parent = nullptr);
+  /// Destroys the object and its descendants at the frame's safe point, or `delaySeconds` of game
+  /// time later. Every Ref to them reads as none afterwards.
+  void Destroy(GameObject& object, float delaySeconds = 0.0f);
+  void Destroy(Component& component);
+
+  /// Brackets scene building: Awake/OnEnable of everything made inside run when the outermost
+  /// bracket closes, so builders can wire references first.
+  class Construction {
+   public:
+    explicit Construction(Scene& scene) : scene_(scene) { ++scene_.constructing_; }
+    ~Construction() {
+      if (--scene_.constructing_ == 0) scene_.FlushPending();
+    }
+    Construction(const Construction&) = delete;
+    Construction& operator=(const Construction&) = delete;
+
+   private:
+    Scene& scene_;
+  };
+
+  // Finding.
+  GameObject* Find(std::string_view name, bool includeInactive = false) const;
+  std::vector<GameObject*> FindWithTag(std::string_view tag, bool includeInactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& obj : objects_) {
+      if (obj->destroyed() || (!includeInactive && !obj->activeInHierarchy())) continue;
+      if (T* found = obj->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+  /// All components of type T in creation order of their objects.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (const auto& obj : objects_) {
+      if (obj->destroyed() || (!includeInactive && !obj->activeInHierarchy())) continue;
+      for (T* t : obj->GetComponents<T>()) found.push_back(t);
+    }
+    return found;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  /// The scene's system of type T, made on first use.
+  template <class T>
+  T& System() {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    systems_.push_back(std::move(made));
+    return ref;
+  }
+  template <class T>
+  T* FindSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // The frame's phases, called by the Engine in the documented order.
+  void FlushPending();
+  void RunStarts();
+  void RunFixedStep(float dt);
+  void RunUpdate();
+  void RunLateUpdate();
+  void RunTimers();
+  void ApplyDestroys();
+  /// Destroys every object, running OnDisable and OnDestroy; the scene is empty afterwards.
+  void Teardown();
+
+  // Called by GameObject and Component.
+  void OnComponentAdded(Component& component);
+  void OnActivationChanged(GameObject& object);
+  void OnEnabledChanged(Component& component);
+
+ private:
+  void Reconcile(GameObject& object);
+  void ReconcileComponent(Component& component);
+  void FreeObject(GameObject& object);
+  template <class Fn>
+  void Tick(std::vector<Component*>& list, Fn&& call);
+
+  Engine& engine_;
+  int buildIndex_;
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<SceneSystem>> systems_;
+  Scheduler scheduler_;
+  RenderSettings renderSettings_;
+
+  int constructing_ = 0;
+  std::vector<Ref<GameObject>> pendingReconcile_;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Component*> update_, lateUpdate_, fixedUpdate_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    double due;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  bool tearingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// The headless front end: no window, no sound card; frames on the fixed time step, as fast as
+// the CPU allows. Tests, benchmarks and the autopilot use it.
+#include <optional>
+
+namespace engine {
+
+class Engine;
+class FrameHooks;
+
+struct HeadlessOptions {
+  /// Stop after this much game time; without it, run until the game quits.
+  std::optional<double> seconds;
+  /// Called inside every frame (input before, render after the game's hooks); may be null.
+  FrameHooks* hooks = nullptr;
+};
+
+/// Runs frames until the game quits or the game time is up; returns the frames run.
+long RunHeadless(Engine& engine, const HeadlessOptions& options);
+
+}  // namespace engine

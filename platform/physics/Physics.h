@@ -1,0 +1,192 @@
+#pragma once
+// Rigid bodies, colliders, trigger volumes, contacts and sphere casts on Bullet.
+//
+// Components only: a Rigidbody and its Colliders on a scene object join the scene's
+// PhysicsWorld when they are enabled and leave it (at the safe point, sending the matching
+// trigger exits) when disabled or destroyed. Contacts are gathered during each physics step and
+// dispatched after it, de-duplicated, to the components of both objects.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Mesh.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+
+/// Friction and bounce of a surface; swapped at run time (the snow ground is slippery).
+struct PhysicsMaterial {
+  std::string name;
+  float friction = 0.6f;
+  float restitution = 0.0f;
+};
+
+/// Bit mask of physics layers 0..31.
+using LayerMask = std::uint32_t;
+inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
+constexpr LayerMask LayerBit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
+
+enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
+
+/// Constraint flags: freeze motion along / rotation about world axes.
+enum RigidbodyConstraints : std::uint32_t {
+  kFreezeNone = 0,
+  kFreezePositionX = 1u << 0,
+  kFreezePositionY = 1u << 1,
+  kFreezePositionZ = 1u << 2,
+  kFreezeRotationX = 1u << 3,
+  kFreezeRotationY = 1u << 4,
+  kFreezeRotationZ = 1u << 5,
+  kFreezePosition = kFreezePositionX | kFreezePositionY | kFreezePositionZ,
+  kFreezeRotation = kFreezeRotationX | kFreezeRotationY | kFreezeRotationZ,
+  kFreezeAll = kFreezePosition | kFreezeRotation,
+};
+
+class Rigidbody : public Component {
+ public:
+  float mass() const;
+  void setMass(float kg);
+  /// Linear drag: each step the velocity loses drag x step of itself (0.01 on the road, 0.7 in water).
+  float drag() const;
+  void setDrag(float d);
+  float angularDrag() const;
+  void setAngularDrag(float d);
+  bool isKinematic() const;
+  void setKinematic(bool k);
+  bool useGravity() const;
+  void setUseGravity(bool g);
+  /// Centre of mass in the object's local space.
+  glm::vec3 centerOfMass() const;
+  void setCenterOfMass(const glm::vec3& local);
+  /// Diagonal inertia tensor (kg m^2); zero means "from the colliders".
+  void setInertiaTensor(const glm::vec3& inertia);
+
+  std::uint32_t constraints() const;
+  /// Freezing holds the current position / rotation on those axes; lifting lets it move again.
+  void setConstraints(std::uint32_t flags);
+
+  glm::vec3 velocity() const;
+  void setVelocity(const glm::vec3& v);
+  glm::vec3 angularVelocity() const;  // radians per second, world axes
+  void setAngularVelocity(const glm::vec3& w);
+  void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+  void AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint, ForceMode mode = ForceMode::Force);
+  void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+  void AddRelativeForce(const glm::vec3& localForce, ForceMode mode = ForceMode::Force);
+  /// Moves the body (and its object) to a pose now, as a reset does; velocity is kept.
+  void Teleport(const glm::vec3& position, const glm::quat& rotation);
+  void WakeUp();
+
+  // Engine side.
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  struct State;
+  State& state() { return *state_; }
+
+  Rigidbody();
+  ~Rigidbody() override;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+enum class ColliderShape { Box, Sphere, Capsule, Mesh };
+
+class Collider : public Component {
+ public:
+  ColliderShape shape = ColliderShape::Box;
+  glm::vec3 center{0.0f};             // local offset
+  glm::vec3 size{1.0f};               // box
+  float radius = 0.5f;                // sphere, capsule
+  float height = 2.0f;                // capsule, along local Y
+  std::shared_ptr<const Mesh> mesh;   // triangle mesh (static geometry)
+  bool isTrigger = false;
+
+  const PhysicsMaterial& material() const { return material_; }
+  /// Swaps the surface at run time (snow).
+  void setMaterial(const PhysicsMaterial& m);
+  /// The body this collider belongs to (on this object or a parent), or none for static ones.
+  Rigidbody* attachedRigidbody() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  struct State;
+  State* state() { return state_.get(); }
+
+  Collider();
+  ~Collider() override;
+
+ private:
+  PhysicsMaterial material_;
+  std::unique_ptr<State> state_;
+};
+
+struct ContactPoint {
+  glm::vec3 point;
+  glm::vec3 normal;  // pointing from the other object towards this one
+  float separation;
+};
+
+/// What a collision hook receives.
+struct Collision {
+  GameObject* gameObject = nullptr;  // the other object
+  Collider* collider = nullptr;      // the other collider
+  Rigidbody* rigidbody = nullptr;    // the other body, if it has one
+  glm::vec3 relativeVelocity{0.0f};
+  std::vector<ContactPoint> contacts;
+};
+
+struct RaycastHit {
+  GameObject* gameObject = nullptr;
+  Collider* collider = nullptr;
+  glm::vec3 point{0.0f};
+  glm::vec3 normal{0.0f};
+  float distance = 0.0f;
+};
+
+enum class TriggerInteraction { UseGlobal, Ignore, Collide };
+
+/// The physics of one scene (Scene::System<PhysicsWorld>()).
+class PhysicsWorld : public SceneSystem {
+ public:
+  explicit PhysicsWorld(Scene& scene);
+  ~PhysicsWorld() override;
+
+  glm::vec3 gravity() const;
+  void setGravity(const glm::vec3& g);
+  /// Whether two layers touch at all (both directions are set).
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+  /// Whether casts hit trigger volumes when they do not say (default: they do).
+  bool queriesHitTriggers = true;
+
+  /// The nearest hit of a sphere swept from `origin` along `direction` up to `maxDistance`.
+  std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                       float maxDistance, LayerMask mask = kAllLayers,
+                                       TriggerInteraction triggers = TriggerInteraction::UseGlobal) const;
+  std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                    LayerMask mask = kAllLayers,
+                                    TriggerInteraction triggers = TriggerInteraction::UseGlobal) const;
+
+  void FixedStep(float dt) override;
+  void SafePoint() override;
+
+  struct Impl;
+  Impl& impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Textures are RGBA8 pixel arrays the content code generates (checker road, grass, treads,
+// decals...), so the game ships no image files. The renderer uploads them by `version`.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+struct Texture {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4, rows from the top
+  bool repeat = true;              // wrap (tiling ground) or clamp (sprites, decals)
+  bool smooth = true;              // linear filtering and mipmaps
+  std::uint32_t version = 1;       // bump after editing the pixels
+
+  static std::shared_ptr<Texture> Make(std::string name, int width, int height);
+  static std::shared_ptr<Texture> Solid(std::string name, const glm::vec4& colour);
+  void SetPixel(int x, int y, const glm::vec4& colour);
+  glm::vec4 GetPixel(int x, int y) const;
+};
+
+/// A part of a texture shown by a UI image.
+struct Sprite {
+  std::string name;
+  std::shared_ptr<Texture> texture;
+  glm::vec4 uvRect{0, 0, 1, 1};  // x, y, width, height in texture coordinates
+
+  static std::shared_ptr<Sprite> Of(std::shared_ptr<Texture> texture);
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// The device tier recorded at every start, from the system memory in MB.
+
+namespace mt {
+
+/// 1 up to 2048 MB (also 0 or less, "unknown"), 3 up to 3072 MB, 4 above.
+int DeviceTierForMemory(int memoryMb);
+
+/// Memory thresholds other scenes test directly.
+inline constexpr int kFarPlaneMemoryMb = 1024;      // above: far plane 200, back-view toggle, nitro effects
+inline constexpr int kAdvertFlagMemoryMb = 512;     // above: level-end and pause raise the advert flags
+inline constexpr int kExplosionMemoryMb = 2048;     // above: destroyed enemies explode
+inline constexpr int kHighQualityMemoryMb = 3072;   // above (or unknown): menu picks quality level 1
+
+}  // namespace mt
