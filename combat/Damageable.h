@@ -1,0 +1,29 @@
+#pragma once
+// A destructible prop: a mine or an explosive barrel. Shots wear it down; a truck that drives
+// into a mine sets it off directly (the trucks swap its models and remove it).
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace mt {
+
+class GManger;
+
+class Damageable : public engine::Component {
+ public:
+  float value = 100.0f;                                    // remaining strength
+  engine::Ref<engine::GameObject> flame;                   // fire while damaged
+  std::vector<engine::Ref<engine::GameObject>> mainmodel;  // intact parts
+  std::vector<engine::Ref<engine::GameObject>> destroyed;  // wreck and explosion parts
+  std::vector<engine::Ref<engine::GameObject>> bar;        // further parts hidden on destruction
+  engine::Ref<GManger> gm;                                 // found when the scene starts
+
+  void Start() override;
+  /// Takes `valueamount` off; burns at 90 or less, breaks and is removed at 0 or less.
+  void Damage(float valueamount);
+  /// Swaps the intact parts for the wreck (what a truck driving into a mine does).
+  void ShowWreck();
+};
+
+}  // namespace mt

@@ -1,0 +1,240 @@
+#pragma once
+// The manager of the gameplay scene (race, combat and xtreme events): the event start, the
+// trucks, the location, the driving HUD, the ranking, the finish and the rewards.
+//
+// One class, split across files by concern:
+//   GManger.cpp              construction, routine names, per-frame and late-frame hooks
+//   GMangerStart.cpp         start routine, loading screen, controller prompt, intro, lights, level types
+//   GMangerSpawn.cpp         spawning, freezing opponents, delayed object routines
+//   GMangerEnvironment.cpp   locations, mud, device-tier quality
+//   GMangerHud.cpp           controls: steering, gears, nitro, pause, sound, back view, adverts
+//   GMangerFinish.cpp        ranking, finish, payout, unlocks, result buttons, analytics
+//   GMangerClock.cpp         lap bookkeeping
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Sequence.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Material.h"
+
+namespace engine {
+class Text;
+class Image;
+class Button;
+class Toggle;
+class Slider;
+class Camera;
+class Light;
+class MeshRenderer;
+class AudioSource;
+class DrivingCamera;
+class MobileButtons;
+class SmoothFollow;
+class RtlText;
+struct Sprite;
+}  // namespace engine
+
+namespace mt {
+
+class LevelData;
+class LapTimeManager;
+class AudioManager;
+class PlayerRace_Manager;
+class EnemyRace_Manager;
+class CarPositioning;
+
+class GManger : public engine::Component {
+ public:
+  // --- Run-wide ------------------------------------------------------------------------------
+  /// Enemy trucks destroyed in the current combat event.
+  static inline int enemyDown = 0;
+
+  // --- Levels and mode (start) ----------------------------------------------------------------
+  std::vector<engine::Ref<engine::GameObject>> Levels;            // race and combat levels 0..56
+  std::vector<engine::Ref<engine::GameObject>> XtrememodeLevels;  // xtreme levels
+  int currentlevel = 0;
+  int Xtremelevel = 0;
+  int enemies = 0;
+  bool Combatmode = false, Racemode = false, Checkpointmode = false, survival = false;
+  bool Startcam = false;
+  float rotator = 90.0f;
+  float modifiedrotator = 360.0f;
+  engine::Ref<LapTimeManager> lapTime_manager;
+  engine::Ref<AudioManager> AManager;
+  engine::Ref<engine::DrivingCamera> Rcam;
+  engine::Ref<engine::GameObject> animcam;  // intro camera with a SmoothFollow
+  engine::Ref<engine::GameObject> currentvehicle;
+  engine::Ref<PlayerRace_Manager> racemanager;
+  std::vector<engine::Ref<engine::GameObject>> Totalenemy;
+
+  // Start HUD.
+  engine::Ref<engine::GameObject> LoadingScreen;
+  std::vector<std::shared_ptr<engine::Sprite>> loadingimg;  // loading pictures: 0 race, 1 combat
+  engine::Ref<engine::Image> loadingImage;                   // the picture on LoadingScreen
+  engine::Ref<engine::Text> leveltype, levelprice;
+  engine::Ref<engine::GameObject> setcontroller;  // controller prompt panel
+  engine::Ref<engine::GameObject> canvasBtn;      // on-screen driving buttons layer
+  engine::Ref<engine::GameObject> go;             // the "go" label
+  engine::Ref<engine::GameObject> PlayerUI;
+  engine::Ref<engine::Text> playerName;
+  engine::Ref<engine::GameObject> checkpoint_pnl, checkpoint, Lappnl, Nospnl, checkpoints_obj;
+  engine::Ref<engine::Text> checkpoints;  // "Check Points :0/6"
+  engine::Ref<engine::Text> Laps;         // "Laps:1/3"
+  engine::Ref<engine::Slider> carNos;     // nitro charges
+  engine::Ref<engine::Image> playerImg;
+  std::vector<std::shared_ptr<engine::Sprite>> plyImg;  // avatars by "playerimg"
+  /// The back-view camera toggle, shown at start on devices with more than 1024 MB.
+  engine::Ref<engine::Toggle> backviewcam;
+  engine::Ref<engine::GameObject> backViewcam;
+
+  // --- Spawning -------------------------------------------------------------------------------
+  std::vector<engine::ObjectTemplate> raceCars;       // by "selectedRaceCar"
+  std::vector<engine::ObjectTemplate> enemyRaceCars;  // by opponent slot
+  engine::Ref<EnemyRace_Manager> enemyracemanager;    // the opponent spawned last
+  float playerCameraDistance = 9.0f;
+  int carNumber = 0;
+  engine::Ref<engine::GameObject> enemydestroyedpannel;
+
+  // --- Location -------------------------------------------------------------------------------
+  engine::Ref<engine::MeshRenderer> Mountain;
+  engine::Ref<engine::GameObject> Ground_Road;  // renderer: material 0 ground, 1 road; mesh collider
+  std::vector<engine::Ref<engine::GameObject>> InterchangeRoad;
+  std::vector<std::shared_ptr<engine::Material>> Trees;
+  std::vector<std::shared_ptr<engine::Texture>> treeForestTexures, treeSnowTexures, treeDesertTexures;
+  std::vector<std::shared_ptr<engine::Material>> envAllFenses, envAllModles;
+  std::vector<glm::vec4> mycolor;  // 0 day tint, 1 night tint, 4 ramp tint by day
+  std::vector<std::shared_ptr<engine::Material>> forestGround_ForestRoad, SnowGround_ForestRoad,
+      DesertGround_ForestRoad, RainGround_RainRoad, NightGround_NightRoad;  // ground, road
+  std::shared_ptr<engine::Material> forestMountain, snowMountain, desertMountain, RainMountain, NightMountain;
+  std::shared_ptr<engine::Material> forestInterchangeRoad, snowInterchangeRoad, desertInterchangeRoad,
+      RainInterchangeRoad, NightInterchangeRoad;
+  std::vector<std::shared_ptr<engine::Texture>> ground;  // mountain texture: 0 race/combat, 1 xtreme
+  std::shared_ptr<engine::Material> mountainJump;
+  engine::PhysicsMaterial groundphysicsMat;
+  std::vector<std::shared_ptr<engine::Material>> skybox;
+  std::vector<std::shared_ptr<engine::Material>> mats;
+  engine::Ref<engine::Light> lights;
+  glm::vec3 c{0.35f, 0.4f, 0.7f};  // night light colour
+  engine::Ref<engine::GameObject> snowobj, Dust, Rainobj;
+  std::shared_ptr<engine::Texture> carMud, tireMud;
+
+  // --- Driving HUD ----------------------------------------------------------------------------
+  engine::Ref<engine::GameObject> canvas, gameplyUI, _PauseMenu, Gears, ReverseTxt;
+  engine::Ref<engine::Button> Nos;
+  engine::Ref<engine::MobileButtons> mobileButton;
+  engine::Ref<engine::GameObject> nosHand, Nostexttag, SpeedEffect, nosEffect, finishimg;
+  std::vector<engine::Ref<engine::Image>> pausemenuImg;
+  std::shared_ptr<engine::Sprite> btnclickSprite, btnOrignalSprite;
+  engine::Ref<engine::Toggle> soundbtn, musicbtn;
+  engine::Ref<engine::Slider> soundsld, musicsld;
+  engine::Ref<engine::AudioSource> playermissileSound;
+  bool Noson = false;  // a nitro burn runs (set by the player's truck)
+
+  // --- Ranking, finish and rewards ------------------------------------------------------------
+  std::vector<engine::Ref<CarPositioning>> CarPositioningScript;
+  bool calculatePositions = false;
+  int Position = 0;
+  engine::Ref<engine::Text> playerUi_Value;
+  engine::Ref<engine::GameObject> raceFinishscreen, finishRewards, FinishButtons, nextRacebutton, SkipButton,
+      _missionlose;
+  engine::Ref<engine::Text> playerPositionTxt, playernamefinal, missionEndDetails;
+  std::vector<engine::Ref<engine::Text>> MinuteBox;  // element 0 shows the final time
+  engine::Ref<engine::Text> MissionStatus;
+  std::vector<std::string> missionCompleteStatus, missionfailedStatus;  // per language
+  std::vector<engine::Ref<engine::GameObject>> Racestar;
+  engine::Ref<engine::Text> cash, racePriceValue, skillPriceValue, totallevelmoney, trackText, modetext;
+  engine::Ref<engine::GameObject> itemsUnlocked, rateUs, splashScreen, Xtrememodeunlock, unLockTruck,
+      unlock_2Racecar, Finallapcheck;
+  int totalmoney = 0;
+  int _bestLapid = 0;
+
+  GManger();
+
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+  // Start (event start and level types).
+  engine::Sequence RecontinueGame();
+  engine::Sequence ControllerCheck();
+  void DefaultControllerSet();
+  void SetCam();
+  engine::Sequence waitandrun();
+  void checkleveltype();
+  void EnemyWeaponsOn();
+  /// The level record of the event: the xtreme level's in xtreme mode, else Levels[currentlevel].
+  LevelData* CurrentLevelData() const;
+
+  // Spawning.
+  void SpawnTrucks();
+  void FreezeEnemyPosRaceMode();
+  void Enemydestroy();
+  void enemyDestroypannel();
+  engine::Sequence unHide_weapon(engine::Ref<engine::GameObject> weaPon);
+  engine::Sequence UnhideObject(engine::Ref<engine::GameObject> Obj);
+  engine::Sequence destroybarrel(engine::Ref<engine::GameObject> weaPon);
+
+  // Location.
+  void SetEnv();
+  void RemoveMudTexture();
+  void QualityCheckSettings();
+
+  // Driving HUD.
+  void SetController();
+  void controllerSetting(int i);
+  void ChangeSprite(int Sprite);
+  void checkgear();
+  void Autogear();
+  void ManualGear();
+  void Onnitro();
+  void TurnOffNitro();
+  void CarResetBtn();
+  void PauseGame();
+  void ResumeGame();
+  void SoundBtn();
+  void Music_Btn();
+  void CheckSound();
+  void CheckNosGuide();
+  void backViewCam();
+  void HideBanner();
+  void nativead();
+  void hidebanner();
+
+  // Ranking, finish and rewards.
+  void CarPosSet();
+  engine::Sequence FinishRace(int pos, std::string playername, engine::Ref<engine::GameObject> vehicle,
+                              std::string Finaltime);
+  void CheckRaceCashPrice(int lvl, int skill);
+  void CheckCash();
+  void ActiveFinishBtn();
+  void UnlockItems();
+  void showXtremepanel();
+  void HideXtremepanel();
+  void UnlockTruck();
+  void Hidecarunlockpnl();
+  void RateUs();
+  void Ratenow();
+  void RewardCoins(int i);
+  void Lang_localization_MissionComp();
+  void Lang_localization_MissionFailed();
+  void finalLapcheck();
+  void missionLose();
+  void missionFailed();
+  void NextLevel();
+  void Skip(const std::string& SceneName);
+  void LoadLevel(const std::string& SceneName);
+  void MainMenu(const std::string& SceneName);
+  void Set_Analytics();
+
+  // Lap bookkeeping.
+  void BestTime(int lap);
+  void ResetTime();
+};
+
+}  // namespace mt

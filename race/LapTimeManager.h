@@ -1,0 +1,60 @@
+#pragma once
+// The clocks of an event: the lap clock, the total race clock and the countdown.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace mt {
+
+class GManger;
+
+class LapTimeManager : public engine::Component {
+ public:
+  // The lap clock: class-wide, it outlives scene loads until reset.
+  static inline int MinuteCount = 0;
+  static inline int SecondCount = 0;
+  static inline float MilliCount = 0.0f;
+  static inline std::string MilliDisplay;
+  static inline float rawTime = 0.0f;
+  static inline int rawtimeminute = 0;
+  static inline int rawtimesec = 0;
+
+  engine::Ref<GManger> gm;
+  engine::Ref<engine::GameObject> gameTimer;
+  engine::Ref<engine::Text> MinuteBox, SecondBox, MilliBox;
+  bool activeTimer = false;
+  engine::Ref<engine::Text> bestTime;
+  engine::Ref<engine::Text> bestTimeUi;  // the best-time caption shown with it
+  float totalRawtime = 0.0f;
+  engine::Ref<engine::Text> rawtime;
+  std::string rawfinal;
+  engine::Ref<engine::Text> checkpointtime;
+  int seconds = 0, minutes = 0;
+  float checkstarttime = 0.0f;
+  float checkPointtimer = 0.0f;
+  bool checktimer = false;
+
+  void Start() override;
+  void Update() override;
+
+  void StartLapTimer();
+  void TotalRawTime();
+  void CheckPointTimer();
+};
+
+/// Writes the starting lap text into the scene manager's lap label.
+class Lapsystem : public engine::Component {
+ public:
+  engine::Ref<GManger> gamemangerref;
+  int lap = 0;
+  int totallaps = 0;
+
+  void Start() override;
+};
+
+}  // namespace mt
