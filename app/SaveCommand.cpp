@@ -59,6 +59,8 @@ bool Confirmed(const std::string& file) {
 CLI::App* AddSaveCommand(CLI::App& cli, SaveCommand& command) {
   CLI::App* save = cli.add_subcommand("save", "Look at or change the save file");
   save->require_subcommand(1);
+  // --save-file and the other game options may come after the subcommand too.
+  save->fallthrough();
   save->add_subcommand("dump", "Print every key as key<TAB>kind<TAB>value, sorted by key")
       ->callback([&command] { command.action = "dump"; });
   CLI::App* get = save->add_subcommand("get", "Print one key's value");
@@ -72,6 +74,7 @@ CLI::App* AddSaveCommand(CLI::App& cli, SaveCommand& command) {
   CLI::App* reset = save->add_subcommand("reset", "Delete every saved value");
   reset->add_flag("--yes,-y", command.yes, "Do not ask first");
   reset->callback([&command] { command.action = "reset"; });
+  for (CLI::App* sub : save->get_subcommands({})) sub->fallthrough();
   return save;
 }
 
