@@ -86,6 +86,16 @@ float SaveStore::GetFloat(std::string_view key) const { return ValueOr<float>(Re
 std::string SaveStore::GetString(std::string_view key) const { return ValueOr<std::string>(Read(key)); }
 bool SaveStore::HasKey(std::string_view key) const { return Read(key).has_value(); }
 
+template <class Value>
+void SaveStore::Write(std::string_view key, ValueKind kind, Value value) {
+  sqlite3_stmt* write = connection_.statements.write.get();
+  const sqlite::ResetOnExit reset(write);
+  int bound = sqlite::BindText(write, kKeyParameter, key);
+  if (bound == SQLITE_OK) bound = sqlite3_bind_int(write, kKindParameter, static_cast<int>(kind));
+  if (bound == SQLITE_OK) bound = BindValue(write, value);
+  if (!Commit(write, bound)) log::Error("save store: saving '", key, "' failed: ", LastError());
+}
+
 void SaveStore::SetInt(std::string_view key, int value) { Write(key, ValueKind::Int, value); }
 void SaveStore::SetFloat(std::string_view key, float value) { Write(key, ValueKind::Float, value); }
 void SaveStore::SetString(std::string_view key, std::string_view value) { Write(key, ValueKind::String, value); }
@@ -125,11 +135,10 @@ std::optional<StoredValue> SaveStore::Get(std::string_view key) const {
 }
 
 void SaveStore::Checkpoint() {
-  sqlite3* db = connection_.db.get();
   // TRUNCATE also shrinks the journal file back to nothing once its content is in the save file.
-  if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+  if (sqlite3_wal_checkpoint_v2(connection_.db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
     // Nothing is lost: what stays in the journal is folded in at the next checkpoint.
-    log::Warn("save store: checkpoint of ", path_, " did not finish: ", sqlite3_errmsg(db));
+    log::Warn("save store: checkpoint of ", path_, " did not finish: ", LastError());
   }
 }
 
@@ -141,20 +150,8 @@ std::optional<SaveValue> SaveStore::Read(std::string_view key) const {
   int result = sqlite::BindText(read, kKeyParameter, key);
   if (result == SQLITE_OK) result = sqlite3_step(read);
   if (result == SQLITE_ROW) return DecodeValue(read);
-  if (result != SQLITE_DONE) {
-    log::Error("save store: reading '", key, "' failed: ", LastError());
-  }
+  if (result != SQLITE_DONE) log::Error("save store: reading '", key, "' failed: ", LastError());
   return std::nullopt;
-}
-
-template <class Value>
-void SaveStore::Write(std::string_view key, ValueKind kind, Value value) {
-  sqlite3_stmt* write = connection_.statements.write.get();
-  const sqlite::ResetOnExit reset(write);
-  int bound = sqlite::BindText(write, kKeyParameter, key);
-  if (bound == SQLITE_OK) bound = sqlite3_bind_int(write, kKindParameter, static_cast<int>(kind));
-  if (bound == SQLITE_OK) bound = BindValue(write, value);
-  if (!Commit(write, bound)) log::Error("save store: saving '", key, "' failed: ", LastError());
 }
 
 bool SaveStore::Commit(sqlite3_stmt* statement, int bound) {

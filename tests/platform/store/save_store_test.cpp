@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cfloat>
 #include <charconv>
 #include <chrono>
@@ -14,7 +15,6 @@
 #include <functional>
 #include <limits>
 #include <random>
-#include <regex>
 
 #include "platform/store/SaveFileAside.h"
 #include "tests/platform/store/store_test_support.h"
@@ -303,12 +303,22 @@ TEST_F(SaveStoreTest, JournalIsFoldedInOnlyWhenAsked) {
 
 // --- Unusable save files -----------------------------------------------------------------------
 
-// The exact aside name, so companions moved along ("...-wal") are not counted.
+// "save.db.corrupt-YYYYmmdd-HHMMSS" exactly, so companions moved along ("...-wal") do not count.
+bool IsAsideName(const std::string& name) {
+  const std::string prefix = "save.db.corrupt-";
+  const std::string stamp = "dddddddd-dddddd";
+  if (name.size() != prefix.size() + stamp.size() || !name.starts_with(prefix)) return false;
+  for (std::size_t i = 0; i < stamp.size(); ++i) {
+    const char c = name[prefix.size() + i];
+    if (stamp[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(c)) : c != stamp[i]) return false;
+  }
+  return true;
+}
+
 std::vector<std::filesystem::path> AsideFiles(const std::filesystem::path& folder) {
-  static const std::regex kAsideName(R"(save\.db\.corrupt-\d{8}-\d{6})");
   std::vector<std::filesystem::path> found;
   for (const auto& file : store_test::FilesStartingWith(folder, "save.db.corrupt-")) {
-    if (std::regex_match(file.filename().string(), kAsideName)) found.push_back(file);
+    if (IsAsideName(file.filename().string())) found.push_back(file);
   }
   return found;
 }
