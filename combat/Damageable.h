@@ -26,4 +26,8 @@ class Damageable : public engine::Component {
   void ShowWreck();
 };
 
+/// A truck drives into a mine: the wreck shows at once, and the truck's own component removes
+/// the mine 3 seconds later (the removal ends with the truck). `gm` may be null (logged).
+void SetOffMine(engine::Component& truck, GManger* gm, engine::GameObject& mine);
+
 }  // namespace mt

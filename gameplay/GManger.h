@@ -24,6 +24,7 @@
 #include "platform/scene/Material.h"
 
 namespace engine {
+class Advertising;
 class Text;
 class Image;
 class Button;
@@ -135,11 +136,15 @@ class GManger : public engine::Component {
   engine::Ref<engine::Slider> soundsld, musicsld;
   engine::Ref<engine::AudioSource> playermissileSound;
   bool Noson = false;  // a nitro burn runs (set by the player's truck)
+  /// The advertising hook of the scene (banners, full-screen and rewarded requests), found at start.
+  engine::Ref<engine::Advertising> adverts;
 
   // --- Ranking, finish and rewards ------------------------------------------------------------
   std::vector<engine::Ref<CarPositioning>> CarPositioningScript;
   bool calculatePositions = false;
   int Position = 0;
+  /// Each tracker's CarPos as the ranking last read it: a destroyed truck keeps counting with it.
+  std::vector<int> rankedCarPos;
   engine::Ref<engine::Text> playerUi_Value;
   engine::Ref<engine::GameObject> raceFinishscreen, finishRewards, FinishButtons, nextRacebutton, SkipButton,
       _missionlose;
@@ -170,6 +175,14 @@ class GManger : public engine::Component {
   void EnemyWeaponsOn();
   /// The level record of the event: the xtreme level's in xtreme mode, else Levels[currentlevel].
   LevelData* CurrentLevelData() const;
+  /// Level selection (the first step of spawning): activates the saved level, copies its flags.
+  void SelectLevel();
+  /// The player truck's camera pivot that the intro turns; nullptr when the truck has none.
+  engine::GameObject* CameraPivot() const;
+  /// Puts the intro camera at the level record's camera pose.
+  void PlaceIntroCamera();
+  /// Switches the player's control of its truck and every opponent's control on or off.
+  void SetTrucksControl(bool on);
 
   // Spawning.
   void SpawnTrucks();
@@ -205,9 +218,13 @@ class GManger : public engine::Component {
   void HideBanner();
   void nativead();
   void hidebanner();
+  /// Per frame: eases the driving camera's follow distance out during a nitro burn and back after.
+  void UpdateNitroCameraDistance();
 
   // Ranking, finish and rewards.
   void CarPosSet();
+  /// Late in every frame while calculatePositions is set: ranks the trucks by markers passed.
+  void UpdatePositions();
   engine::Sequence FinishRace(int pos, std::string playername, engine::Ref<engine::GameObject> vehicle,
                               std::string Finaltime);
   void CheckRaceCashPrice(int lvl, int skill);
@@ -235,6 +252,10 @@ class GManger : public engine::Component {
   // Lap bookkeeping.
   void BestTime(int lap);
   void ResetTime();
+
+ private:
+  /// Names the HUD and finish routines that timers and scene buttons call; run by the constructor.
+  void DefineHudAndFinishRoutines();
 };
 
 }  // namespace mt

@@ -44,6 +44,10 @@ class EnemyRace_Manager : public engine::Component {
   void ReloadPosSys();
   void lapboolcheck();
   void FreezeEnemypos();
+
+ private:
+  void CountLap();
+  void HidePlaceLabel();
 };
 
 }  // namespace mt

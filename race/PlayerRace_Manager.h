@@ -25,6 +25,9 @@ class LevelData;
 
 class PlayerRace_Manager : public engine::Component {
  public:
+  /// Nitro charges when the scene starts and after each pickup.
+  static constexpr int kNitroCharges = 3;
+
   int playerpos = 0;
   int nos = 3;
   bool RaceFinish = false;
@@ -57,12 +60,39 @@ class PlayerRace_Manager : public engine::Component {
   void OnTriggerExit(engine::Collider& other) override;
   void OnCollisionEnter(const engine::Collision& collision) override;
 
-  /// The nitro burn; the scene manager's nitro button starts it.
+  /// The nitro burn; the scene manager's nitro button starts it on this component, so the burn
+  /// ends with the truck. A press while a burn runs or with no charge left does nothing.
   engine::Sequence CheckNitro();
   /// Puts the truck on the nearest reset point.
   void CarResetBtn_Click();
   /// Rebuilds the reset points from PathGroup.
   void GetPathPoints();
+  /// Late in every frame: the reset point nearest to the truck becomes bestTarget.
+  void GetClosestEnemy();
+
+  /// "Laps:1/3", the lap label of the HUD.
+  static std::string LapsText(int lap, int laps);
+  /// "Check Points :0/6", the checkpoint label as an event starts.
+  static std::string StartCheckpointsText(int checkpoint, int checkpoints);
+
+ private:
+  LevelData* LevelRecord() const;
+  int Place() const;
+  void SetControl(bool on);
+  void CountLap(engine::GameObject& lapLine);
+  void PassCheckpoint(engine::GameObject& checkpointObject);
+  void CrossFinishLine(engine::GameObject& finishLine);
+  /// Hands the race to the scene manager's finish sequence and stops the opponents.
+  void HandOverFinish(engine::GameObject& trigger);
+  void StartFinishSequence();
+  void ReloadPositionMarkers();
+  void PickUpNitro(engine::GameObject& pickup);
+  void BurnNitroStep();
+  void EndNitroBurn();
+  void SetNitroPower(float sign);
+  void ThrowSparks(const engine::Collision& collision);
+
+  bool nitroBurning_ = false;
 };
 
 }  // namespace mt

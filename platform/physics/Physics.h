@@ -2,9 +2,17 @@
 // Rigid bodies, colliders, trigger volumes, contacts and sphere casts on Bullet.
 //
 // Components only: a Rigidbody and its Colliders on a scene object join the scene's
-// PhysicsWorld when they are enabled and leave it (at the safe point, sending the matching
-// trigger exits) when disabled or destroyed. Contacts are gathered during each physics step and
-// dispatched after it, de-duplicated, to the components of both objects.
+// PhysicsWorld when they are enabled and leave it when disabled or destroyed -- at the frame's
+// safe point or the next physics step, whichever comes first (at once when destroyed), sending
+// the exits of every trigger and collision they were in. Contacts are gathered during each
+// physics step and dispatched after it, one event per pair of objects, to the components of
+// both objects.
+//
+// Poses: after each step a moving body writes its pose to its object's Transform. Before each
+// step a Transform that game code moved is honoured: a kinematic body follows it (with the
+// velocity that move implies), a dynamic body is teleported there (as Rigidbody::Teleport), a
+// static collider is moved. A collider's shape, size and layer-independent settings are read
+// when it joins the world (switch it off and on to change them); layers are followed every step.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,6 +23,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
 #include "platform/scene/Mesh.h"
 
 namespace engine {
@@ -54,23 +63,26 @@ class Rigidbody : public Component {
  public:
   float mass() const;
   void setMass(float kg);
-  /// Linear drag: each step the velocity loses drag x step of itself (0.01 on the road, 0.7 in water).
+  /// Linear drag: each step v *= max(0, 1 - drag x step) (0.01 on the road, 0.7 in water).
+  /// Bullet's own damping stays off: it would also slow falls in a way the game does not expect.
   float drag() const;
   void setDrag(float d);
+  /// The same for the angular velocity (default 0.05).
   float angularDrag() const;
   void setAngularDrag(float d);
   bool isKinematic() const;
   void setKinematic(bool k);
   bool useGravity() const;
   void setUseGravity(bool g);
-  /// Centre of mass in the object's local space.
+  /// Centre of mass in the object's local space (default: the object's origin).
   glm::vec3 centerOfMass() const;
   void setCenterOfMass(const glm::vec3& local);
   /// Diagonal inertia tensor (kg m^2); zero means "from the colliders".
   void setInertiaTensor(const glm::vec3& inertia);
 
   std::uint32_t constraints() const;
-  /// Freezing holds the current position / rotation on those axes; lifting lets it move again.
+  /// Freezing holds the current position / rotation on those axes (whatever it was doing along
+  /// them stops); lifting lets it move again. Forces, gravity, contacts and wheels all respect it.
   void setConstraints(std::uint32_t flags);
 
   glm::vec3 velocity() const;
@@ -81,12 +93,12 @@ class Rigidbody : public Component {
   void AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint, ForceMode mode = ForceMode::Force);
   void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
   void AddRelativeForce(const glm::vec3& localForce, ForceMode mode = ForceMode::Force);
-  /// Moves the body (and its object) to a pose now, as a reset does; velocity is kept.
+  /// Moves the body (and its object) to a pose now, as a reset does; velocity is kept. Old
+  /// contact points are dropped, and a vehicle on the body resets its wheels.
   void Teleport(const glm::vec3& position, const glm::quat& rotation);
   void WakeUp();
 
   // Engine side.
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -112,10 +124,13 @@ class Collider : public Component {
   std::shared_ptr<const Mesh> mesh;   // triangle mesh (static geometry)
   bool isTrigger = false;
 
+  /// The surface. A body mixes the materials of the colliders actually touching.
   const PhysicsMaterial& material() const { return material_; }
-  /// Swaps the surface at run time (snow).
+  /// Swaps the surface at run time (snow); trucks feel it through their tyres too.
   void setMaterial(const PhysicsMaterial& m);
   /// The body this collider belongs to (on this object or a parent), or none for static ones.
+  /// A solid collider becomes part of the body's shape; a trigger rides along with the body.
+  /// Mesh colliders are for static geometry and kinematic bodies only.
   Rigidbody* attachedRigidbody() const;
 
   void OnEnable() override;
@@ -138,12 +153,14 @@ struct ContactPoint {
   float separation;
 };
 
-/// What a collision hook receives.
+/// What a collision hook receives. Hooks go to the object with the Rigidbody (or the static
+/// collider's object); the collider named is the one of the other object's colliders that
+/// touched first, and stays the same from enter to exit. An exit has no contact points.
 struct Collision {
-  GameObject* gameObject = nullptr;  // the other object
+  GameObject* gameObject = nullptr;  // the other object (its body's object, for a body)
   Collider* collider = nullptr;      // the other collider
   Rigidbody* rigidbody = nullptr;    // the other body, if it has one
-  glm::vec3 relativeVelocity{0.0f};
+  glm::vec3 relativeVelocity{0.0f};  // this object's velocity minus the other's
   std::vector<ContactPoint> contacts;
 };
 
@@ -165,7 +182,8 @@ class PhysicsWorld : public SceneSystem {
 
   glm::vec3 gravity() const;
   void setGravity(const glm::vec3& g);
-  /// Whether two layers touch at all (both directions are set).
+  /// Whether two layers touch at all (both directions are set). Casts do not use the matrix:
+  /// they take a layer mask of their own.
   void IgnoreLayerCollision(int a, int b, bool ignore = true);
   bool GetIgnoreLayerCollision(int a, int b) const;
   /// Whether casts hit trigger volumes when they do not say (default: they do).

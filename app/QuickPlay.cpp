@@ -1,0 +1,74 @@
+#include "app/QuickPlay.h"
+
+#include <array>
+#include <charconv>
+
+#include "platform/store/SaveStore.h"
+#include "startup/SaveKeys.h"
+
+namespace mt::app {
+namespace {
+
+std::optional<int> ParseIndex(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+constexpr std::array<std::string_view, 6> kLocations = {"suburb", "snow", "desert", "autumn", "rain", "night"};
+
+}  // namespace
+
+std::optional<QuickPlay> ParsePlay(const std::string& text, int raceLevels, int xtremeLevels, std::string& error) {
+  const std::string_view all = text;
+  const auto first = all.find(':');
+  const std::string_view kind = all.substr(0, first);
+  if (first == std::string_view::npos || (kind != "race" && kind != "xtreme")) {
+    error = "--play takes race:N, xtreme:N:qualify or xtreme:N:race, not '" + text + "'";
+    return std::nullopt;
+  }
+  std::string_view rest = all.substr(first + 1);
+  const auto second = rest.find(':');
+  const auto index = ParseIndex(rest.substr(0, second));
+  const int count = kind == "race" ? raceLevels : xtremeLevels;
+  if (!index || *index < 0 || *index >= count) {
+    error = "--play " + text + ": the " + std::string(kind) + " level must be a number from 0 to " +
+            std::to_string(count - 1);
+    return std::nullopt;
+  }
+  QuickPlay play;
+  play.level = *index;
+  if (kind == "race") {
+    if (second != std::string_view::npos) {
+      error = "--play race:N takes no phase, got '" + text + "'";
+      return std::nullopt;
+    }
+    play.mode = std::string(keys::kModeRace);
+    return play;
+  }
+  const std::string_view phase = second == std::string_view::npos ? "" : rest.substr(second + 1);
+  if (phase != "qualify" && phase != "race") {
+    error = "--play " + text + ": an xtreme event is xtreme:N:qualify or xtreme:N:race";
+    return std::nullopt;
+  }
+  play.mode = std::string(keys::kModeXtreme);
+  play.xtremePhase = std::string(phase == "qualify" ? keys::kXtremeQualify : keys::kXtremeRace);
+  return play;
+}
+
+std::optional<int> ParseLocation(const std::string& text, std::string& error) {
+  for (std::size_t i = 0; i < kLocations.size(); ++i)
+    if (text == kLocations[i]) return int(i);
+  if (auto index = ParseIndex(text); index && *index >= 0 && *index < int(kLocations.size())) return index;
+  error = "--location takes suburb, snow, desert, autumn, rain, night or 0-5, not '" + text + "'";
+  return std::nullopt;
+}
+
+void WriteQuickPlayKeys(const QuickPlay& play, engine::SaveStore& store) {
+  store.SetString(keys::kRace, play.mode);
+  store.SetInt(keys::kCurrentLevel, play.level);
+  if (!play.xtremePhase.empty()) store.SetString(keys::kXtremeMode, play.xtremePhase);
+}
+
+}  // namespace mt::app

@@ -1,0 +1,234 @@
+// GManger: the driving HUD and controls of race and xtreme events (steering method, gears,
+// nitro, reset, pause, sound and music, back view, advert controls, nitro camera distance).
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "gameplay/GManger.h"
+#include "gameplay/GMangerShared.h"
+#include "gameplay/HudWidgets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/services/Advertising.h"
+#include "platform/store/SaveStore.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/Vehicle.h"
+#include "race/PlayerRace_Manager.h"
+#include "startup/SaveKeys.h"
+
+namespace mt {
+namespace {
+
+/// A steering method of the pause menu: the package's two steering switches and the two
+/// pause-menu images that mark it.
+struct SteeringChoice {
+  bool steeringWheel;
+  bool tilt;
+  int images[2];
+};
+
+/// "controller": 0 (never chosen) and 3 on-screen buttons, 1 tilt, 2 steering wheel.
+std::optional<SteeringChoice> SteeringChoiceOf(int controller) {
+  switch (controller) {
+    case 0:
+    case 3: return SteeringChoice{false, false, {6, 8}};
+    case 1: return SteeringChoice{false, true, {4, 7}};
+    case 2: return SteeringChoice{true, false, {5, 9}};
+    default: return std::nullopt;
+  }
+}
+
+constexpr int kAutomaticGearImages[] = {10, 12};
+constexpr int kManualGearImages[] = {11, 13};
+
+constexpr float kNitroMinSpeed = 20.0f;  // the button does nothing at or below it
+constexpr float kNitroBoostInput = 2.5f;
+constexpr float kNitroBoostSeconds = 4.0f;
+constexpr float kNitroCameraDistance = 6.0f;
+constexpr float kNitroCameraRate = 3.0f;
+constexpr float kReturnCameraRate = 4.0f;
+
+void ResetPauseMenuImages(GManger& gm) {
+  for (const auto& image : gm.pausemenuImg)
+    if (image) image->sprite = gm.btnOrignalSprite;
+}
+
+void MarkImage(GManger& gm, int index, bool highlighted) {
+  SetSpriteAt(gm.pausemenuImg, index, highlighted ? gm.btnclickSprite : gm.btnOrignalSprite, "pausemenuImg");
+}
+
+void ApplyGearMode(GManger& gm, bool automatic) {
+  engine::VehicleSettings::Get().automaticGear = automatic;
+  ShowObject(gm.Gears, !automatic, "Gears");
+  ShowObject(gm.ReverseTxt, automatic, "ReverseTxt");
+  for (int image : kAutomaticGearImages) MarkImage(gm, image, automatic);
+  for (int image : kManualGearImages) MarkImage(gm, image, !automatic);
+}
+
+bool DrivesRaceTruck(EventMode mode) { return mode == EventMode::Race || mode == EventMode::Xtreme; }
+
+/// The player's race truck, or nullptr (logged) when the spawner left none.
+PlayerRace_Manager* RaceTruck(GManger& gm, const char* routine) {
+  if (!gm.racemanager) engine::log::Warn("GManger::", routine, ": no player race truck in the scene");
+  return gm.racemanager.get();
+}
+
+}  // namespace
+
+void GManger::SetController() {
+  if (const auto choice = SteeringChoiceOf(store().GetInt(keys::kController))) {
+    auto& settings = engine::VehicleSettings::Get();
+    settings.useSteeringWheel = choice->steeringWheel;
+    settings.useTiltSteering = choice->tilt;
+    ResetPauseMenuImages(*this);
+    for (int image : choice->images) MarkImage(*this, image, true);
+  }
+  checkgear();
+}
+
+void GManger::controllerSetting(int i) { store().SetInt(keys::kController, i); }
+
+void GManger::ChangeSprite(int Sprite) {
+  ResetPauseMenuImages(*this);
+  MarkImage(*this, Sprite, true);
+}
+
+void GManger::checkgear() {
+  if (!store().HasKey(keys::kGear)) store().SetInt(keys::kGear, 1);
+  const int gear = store().GetInt(keys::kGear);
+  if (gear == 1 || gear == 0) ApplyGearMode(*this, gear == 1);
+}
+
+void GManger::Autogear() {
+  store().SetInt(keys::kGear, 1);
+  ApplyGearMode(*this, true);
+}
+
+void GManger::ManualGear() {
+  store().SetInt(keys::kGear, 0);
+  ApplyGearMode(*this, false);
+}
+
+void GManger::Onnitro() {
+  const EventMode mode = ModeOf(*this);
+  if (!DrivesRaceTruck(mode)) return;
+  PlayerRace_Manager* truck = RaceTruck(*this, "Onnitro");
+  if (!truck) return;
+  if (!truck->Rc_Controller) {
+    engine::log::Warn("GManger::Onnitro: the player's truck has no car controller");
+    return;
+  }
+  if (truck->Rc_Controller->speed() <= kNitroMinSpeed) return;
+  const char* event = mode == EventMode::Race ? "NOS On_RaceMode" : "NOS On_xtrememode";
+  SendAnalytics(*this, event + std::to_string(currentlevel));
+  // The burn runs on the truck, so it ends with the truck if the truck is removed.
+  truck->StartSequence(truck->CheckNitro());
+  if (mobileButton) mobileButton->nitroInput = kNitroBoostInput;
+  else engine::log::Warn("GManger::Onnitro: no on-screen driving buttons to boost");
+  Invoke("TurnOffNitro", kNitroBoostSeconds);
+}
+
+void GManger::TurnOffNitro() {
+  if (mobileButton) mobileButton->nitroInput = 1.0f;
+}
+
+void GManger::CarResetBtn() {
+  if (!DrivesRaceTruck(ModeOf(*this))) return;
+  if (PlayerRace_Manager* truck = RaceTruck(*this, "CarResetBtn")) truck->CarResetBtn_Click();
+}
+
+void GManger::PauseGame() {
+  if (engine::Advertising* ads = AdvertsOf(*this)) {
+    ads->ShowBanner();
+    ads->ShowRectangle();
+  }
+  engine().time().setTimeScale(0.0f);
+  ShowObject(_PauseMenu, true, "_PauseMenu");
+  ShowObject(canvasBtn, false, "canvasBtn");
+  ShowObject(gameplyUI, false, "gameplyUI");
+}
+
+void GManger::ResumeGame() {
+  if (MemoryAllowsAdverts(*this)) store().SetInt(keys::kPauseAdCall, 1);
+  if (engine::Advertising* ads = AdvertsOf(*this)) {
+    ads->HideBanner();
+    ads->HideRectangle();
+  }
+  ShowObject(canvasBtn, true, "canvasBtn");
+  ShowObject(gameplyUI, true, "gameplyUI");
+  ShowObject(_PauseMenu, false, "_PauseMenu");
+  engine().time().setTimeScale(1.0f);
+}
+
+void GManger::SoundBtn() {
+  if (!soundbtn || !AManager) {
+    engine::log::Warn("GManger::SoundBtn: the sound toggle or the audio manager is not set");
+    return;
+  }
+  const bool on = soundbtn->isOn();
+  AManager->soundcheck = on;
+  ShowWidget(soundsld, on, "soundsld");
+  store().SetInt(keys::kSoundOn, on ? 0 : 1);
+  if (on) AManager->Smallclip_Sound();  // the click that says sound is back
+}
+
+void GManger::Music_Btn() {
+  if (!musicbtn || !AManager || !AManager->BG_mainmenu) {
+    engine::log::Warn("GManger::Music_Btn: the music toggle, the audio manager or its music source is not set");
+    return;
+  }
+  const bool on = musicbtn->isOn();
+  ShowWidget(musicsld, on, "musicsld");
+  store().SetInt(keys::kMusicOn, on ? 0 : 1);
+  if (on) AManager->BG_mainmenu->Play();
+  else AManager->BG_mainmenu->Stop();
+}
+
+void GManger::CheckSound() {
+  if (AManager) AManager->Checksound();
+  else engine::log::Warn("GManger::CheckSound: no audio manager in the scene");
+}
+
+void GManger::CheckNosGuide() {
+  if (ModeOf(*this) != EventMode::Race) return;
+  // The hint hand teaches the nitro on the first sprints and the first lap and checkpoint races.
+  const int L = currentlevel;
+  const bool teach = (L >= 0 && L <= 3) || L == 19 || L == 20 || L == 29;
+  ShowObject(nosHand, teach, "nosHand");
+}
+
+void GManger::backViewCam() {
+  if (!backviewcam) {
+    engine::log::Warn("GManger::backViewCam: no back-view toggle in the scene");
+    return;
+  }
+  ShowObject(backViewcam, backviewcam->isOn(), "backViewcam");
+}
+
+void GManger::HideBanner() {
+  if (engine::Advertising* ads = AdvertsOf(*this)) {
+    ads->HideBanner();
+    ads->HideRectangle();
+  }
+}
+
+void GManger::nativead() {
+  if (engine::Advertising* ads = AdvertsOf(*this)) ads->ShowRectangle();
+}
+
+void GManger::hidebanner() {
+  if (engine::Advertising* ads = AdvertsOf(*this)) ads->HideRectangle();
+}
+
+void GManger::UpdateNitroCameraDistance() {
+  if (!Rcam) return;  // no driving camera yet: nothing to ease
+  const float target = Noson ? kNitroCameraDistance : playerCameraDistance;
+  const float rate = Noson ? kNitroCameraRate : kReturnCameraRate;
+  const float t = std::clamp(rate * time().deltaTime(), 0.0f, 1.0f);
+  Rcam->distance = std::lerp(Rcam->distance, target, t);
+}
+
+}  // namespace mt

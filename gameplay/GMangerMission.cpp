@@ -1,0 +1,74 @@
+// GManger: the mission texts in the player's language, the final-lap sign and the failed
+// mission (countdown run out, truck destroyed).
+#include <string>
+#include <vector>
+
+#include "gameplay/GManger.h"
+#include "gameplay/HudWidgets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
+#include "platform/text/RtlText.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/Vehicle.h"
+#include "race/LapTimeManager.h"
+#include "race/PlayerRace_Manager.h"
+#include "startup/SaveKeys.h"
+
+namespace mt {
+namespace {
+
+constexpr int kRightToLeftLanguage = 1;  // Arabic: shaped by the label's right-to-left component
+constexpr float kMissionFailedDelaySeconds = 4.0f;
+
+/// The localized label rule on MissionStatus: entry "language" of `texts`, the right-to-left
+/// language through the shaping component, any other as plain text with the component off.
+void ShowMissionStatus(GManger& gm, const std::vector<std::string>& texts) {
+  if (!gm.MissionStatus || texts.empty()) {
+    engine::log::Warn("GManger: no mission status label or no mission texts in the scene");
+    return;
+  }
+  int language = gm.store().GetInt(keys::kLanguage);
+  if (language < 0 || static_cast<std::size_t>(language) >= texts.size()) {
+    engine::log::Warn("GManger: no mission text for language ", language, "; showing language 0");
+    language = 0;
+  }
+  auto* shaper = gm.MissionStatus->gameObject().GetComponent<engine::RtlText>();
+  if (language == kRightToLeftLanguage) {
+    if (!shaper) {
+      engine::log::Warn("GManger: the mission status label has no right-to-left component");
+      return;
+    }
+    shaper->setSourceText(texts[kRightToLeftLanguage]);
+    shaper->setEnabled(true);
+    shaper->Refresh();
+    return;
+  }
+  SetLabel(gm.MissionStatus, texts[static_cast<std::size_t>(language)], "MissionStatus");
+  if (shaper) shaper->setEnabled(false);
+}
+
+}  // namespace
+
+void GManger::Lang_localization_MissionComp() { ShowMissionStatus(*this, missionCompleteStatus); }
+
+void GManger::Lang_localization_MissionFailed() { ShowMissionStatus(*this, missionfailedStatus); }
+
+void GManger::finalLapcheck() { ShowObject(Finallapcheck, true, "Finallapcheck"); }
+
+void GManger::missionLose() { Invoke("missionFailed", kMissionFailedDelaySeconds); }
+
+void GManger::missionFailed() {
+  if (lapTime_manager) lapTime_manager->checktimer = false;
+  else engine::log::Warn("GManger::missionFailed: no lap timer to stop");
+  // Hiding the on-screen buttons is all a phone needs; keyboard and pad drive without them, so
+  // the truck itself stops taking input, or a failed run could still be driven to a win.
+  if (racemanager && racemanager->Rc_Controller) racemanager->Rc_Controller->canControl = false;
+  ShowObject(canvasBtn, false, "canvasBtn");
+  ShowObject(raceFinishscreen, true, "raceFinishscreen");
+  ShowObject(finishRewards, false, "finishRewards");
+  ShowObject(FinishButtons, false, "FinishButtons");
+  ShowObject(_missionlose, true, "_missionlose");
+}
+
+}  // namespace mt

@@ -1,0 +1,19 @@
+#include "race/CarPositioning.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Renderers.h"
+
+namespace mt {
+
+void CarPositioning::OnTriggerEnter(engine::Collider& other) {
+  engine::GameObject& marker = other.gameObject();
+  if (!marker.CompareTag("PositionSystem")) return;
+  ++CarPos;
+  if (postionText) postionText->gameObject().SetActive(true);
+  // Each marker counts once per lap: it stays off until its truck's markers are reloaded.
+  marker.SetActive(false);
+  hidepositiontext = true;
+}
+
+}  // namespace mt

@@ -1,0 +1,86 @@
+// The player truck's laps, checkpoints and finish, and the hand-over to the finish sequence.
+#include <string>
+
+#include "gameplay/GManger.h"
+#include "gameplay/HudWidgets.h"
+#include "gameplay/LevelData.h"
+#include "race/LapTimeManager.h"
+#include "race/PlayerRace_Manager.h"
+
+namespace mt {
+
+std::string PlayerRace_Manager::LapsText(int lap, int laps) {
+  return "Laps:" + std::to_string(lap) + "/" + std::to_string(laps);
+}
+
+std::string PlayerRace_Manager::StartCheckpointsText(int checkpoint, int checkpoints) {
+  return "Check Points :" + std::to_string(checkpoint) + "/" + std::to_string(checkpoints);
+}
+
+void PlayerRace_Manager::CountLap(engine::GameObject& lapLine) {
+  const LevelData* level = LevelRecord();
+  if (!level) return;
+  ++lap;
+  SetLabel(gm->Laps, LapsText(lap, level->laps), "Laps");
+  gm->BestTime(1);
+  if (lap <= level->laps) ReloadPositionMarkers();
+  if (lap == level->laps) {
+    gm->finalLapcheck();
+  } else if (lap > level->laps) {
+    playerpos = Place();
+    lap = level->laps;
+    SetLabel(gm->Laps, LapsText(lap, level->laps), "Laps");
+    lapcompleted = true;
+    SetControl(false);
+    HandOverFinish(lapLine);
+    RaceFinish = true;
+  }
+  lapcountercheck = false;
+}
+
+void PlayerRace_Manager::PassCheckpoint(engine::GameObject& checkpointObject) {
+  if (LapTimeManager* clocks = gm->lapTime_manager.get()) clocks->checkstarttime += clocks->checkPointtimer;
+  StartSequence(gm->UnhideObject(&checkpointObject));
+  checkpointObject.SetActive(false);
+  const LevelData* level = LevelRecord();
+  if (!level) return;
+  ++checkpoint;
+  SetLabel(gm->checkpoints,
+           "Check Points: " + std::to_string(checkpoint) + "/" + std::to_string(level->checkpoints), "checkpoints");
+  if (checkpoint != level->checkpoints) return;
+  // The last checkpoint wins the race: no opponent runs a countdown.
+  playerpos = 1;
+  SetControl(false);
+  ShowObject(gm->finishimg, true, "finishimg");
+  StartFinishSequence();
+  gm->FreezeEnemyPosRaceMode();
+}
+
+void PlayerRace_Manager::CrossFinishLine(engine::GameObject& finishLine) {
+  RaceFinish = true;
+  SetControl(false);
+  playerpos = Place();
+  HandOverFinish(finishLine);
+}
+
+void PlayerRace_Manager::HandOverFinish(engine::GameObject& trigger) {
+  ShowObject(gm->finishimg, true, "finishimg");
+  StartFinishSequence();
+  gm->FreezeEnemyPosRaceMode();
+  trigger.SetActive(false);
+}
+
+void PlayerRace_Manager::StartFinishSequence() {
+  // The finish is the scene manager's own sequence: it runs on even if the truck goes.
+  const std::string finalTime = gm->lapTime_manager ? gm->lapTime_manager->rawfinal : std::string();
+  gm->StartSequence(gm->FinishRace(Place(), playerName, &gameObject(), finalTime));
+}
+
+void PlayerRace_Manager::ReloadPositionMarkers() {
+  const LevelData* level = LevelRecord();
+  if (!level) return;
+  for (const auto& marker : level->playerposSystem)
+    if (marker) marker->SetActive(true);
+}
+
+}  // namespace mt

@@ -1,0 +1,93 @@
+// The ranking late in every frame: places by position markers passed, shared places on a tie,
+// the floating labels and the player panel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gameplay/GManger.h"
+#include "platform/scene/Renderers.h"
+#include "platform/ui/Widgets.h"
+#include "race/CarPositioning.h"
+#include "race/EnemyRace_Manager.h"
+#include "tests/gameplay/event_scene.h"
+
+namespace {
+
+using mt::CarPositioning;
+using mt::test::EventScene;
+
+struct Ranking : ::testing::Test {
+  EventScene event;
+  std::vector<engine::Ref<CarPositioning>> trucks;  // the player first, then the opponents
+
+  void SetUp() override {
+    event.game.options.level = [](mt::LevelData& level) { level.TotalEnemies = 3; };
+    event.StartRace(5);
+    trucks.push_back(event.game.player()->carPos);
+    for (std::size_t i = 0; i < 3; ++i) trucks.push_back(event.game.opponent(i)->carPos);
+    event.gm().calculatePositions = true;  // as the green light does
+  }
+
+  void Rank(const std::vector<int>& markers) {
+    for (std::size_t i = 0; i < markers.size(); ++i)
+      if (trucks[i]) trucks[i]->CarPos = markers[i];
+    event.game.fx.RunFrames(1);
+  }
+  std::vector<int> Places() {
+    std::vector<int> places;
+    for (const auto& truck : trucks) places.push_back(truck->position);
+    return places;
+  }
+};
+
+TEST_F(Ranking, CollectsEveryTrackerOnceAfterSpawning) {
+  EXPECT_EQ(event.gm().CarPositioningScript.size(), 4u);
+}
+
+TEST_F(Ranking, PlacesFollowMarkersAndTiesShareTheWorsePlace) {
+  const struct {
+    std::vector<int> markers;
+    std::vector<int> places;
+  } cases[] = {
+      {{4, 3, 2, 1}, {1, 2, 3, 4}},
+      {{1, 2, 3, 4}, {4, 3, 2, 1}},
+      {{5, 5, 3, 2}, {2, 2, 3, 4}},
+      {{2, 5, 5, 5}, {4, 3, 3, 3}},
+      {{0, 0, 0, 0}, {4, 4, 4, 4}},
+  };
+  for (const auto& c : cases) {
+    Rank(c.markers);
+    EXPECT_EQ(Places(), c.places) << ::testing::PrintToString(c.markers);
+  }
+}
+
+TEST_F(Ranking, LabelsAndThePlayerPanelShowThePlaces) {
+  Rank({5, 5, 3, 2});
+  std::vector<std::string> labels;
+  for (const auto& truck : trucks) labels.push_back(truck->postionText->text);
+  EXPECT_EQ(labels, (std::vector<std::string>{"2nd", "2nd", "3rd", "4th"}));
+  EXPECT_EQ(event.gm().playerUi_Value->text, "2/4");
+  Rank({9, 5, 3, 2});
+  EXPECT_EQ(trucks[0]->postionText->text, "1st");
+  EXPECT_EQ(event.gm().playerUi_Value->text, "1/4");
+}
+
+TEST_F(Ranking, ADestroyedTruckStillCountsForTheOthers) {
+  Rank({3, 6, 2, 1});
+  event.game.fx.scene().Destroy(trucks[1]->gameObject());
+  Rank({3, 6, 2, 1});
+  ASSERT_FALSE(trucks[1]);
+  EXPECT_EQ(trucks[0]->position, 2) << "the gone leader still ranks ahead";
+  EXPECT_EQ(trucks[2]->position, 3);
+  EXPECT_EQ(trucks[3]->position, 4);
+}
+
+TEST_F(Ranking, NothingIsRankedWhileSwitchedOff) {
+  Rank({4, 3, 2, 1});
+  event.gm().calculatePositions = false;
+  Rank({1, 2, 3, 4});
+  EXPECT_EQ(Places(), (std::vector<int>{1, 2, 3, 4}));
+}
+
+}  // namespace
