@@ -53,15 +53,18 @@ void GManger::SetCam() {
 }
 
 engine::Sequence GManger::waitandrun() {
+  engine::log::Info("start lights: first light");
   PlayStartSignal(*this, AudioManager::kStartLightClip);
   ShowStartLight(*this, 0);
   co_await engine::WaitSeconds(1.5);
 
+  engine::log::Info("start lights: second light");
   PlayStartSignal(*this, AudioManager::kStartLightClip);
   ShowStartLight(*this, 1);
   ShowObject(canvasBtn, true, "canvasBtn");
   co_await engine::WaitSeconds(1.5);
 
+  engine::log::Info("start lights: green, go");
   PlayStartSignal(*this, AudioManager::kGreenLightClip);
   ShowStartLight(*this, 2);
   ShowObject(go, true, "go");

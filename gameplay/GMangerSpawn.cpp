@@ -1,5 +1,6 @@
 // Spawning the trucks of a race or xtreme event, freezing the opponents at the finish, the
 // enemy-destroyed banner and the delayed object routines that trucks and props start.
+#include "gameplay/Autopilot.h"
 #include "gameplay/GManger.h"
 #include "gameplay/GMangerShared.h"
 #include "gameplay/HudWidgets.h"
@@ -96,6 +97,7 @@ void SpawnPlayer(GManger& gm, const LevelData& level) {
   engine::VehicleSettings::Get().handling = engine::HandlingPreset::SemiArcade;
   if (gm.loadingImage && !gm.loadingimg.empty()) gm.loadingImage->sprite = gm.loadingimg[0];
   if (ModeOf(gm) == EventMode::Race) WritePlayerTexts(gm, level);
+  if (Autopilot::enabled) Autopilot::Attach(car, level);
 }
 
 }  // namespace

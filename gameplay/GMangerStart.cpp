@@ -9,6 +9,7 @@
 #include "gameplay/GMangerShared.h"
 #include "gameplay/HudWidgets.h"
 #include "gameplay/LevelData.h"
+#include "menu/MainMenuManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SmoothFollow.h"
@@ -43,6 +44,23 @@ bool OpensARaceGroup(int level) { return level == 1 || level == 19 || level == 2
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kLocationNames[] = {"suburb", "snow", "desert", "autumn", "rain", "night"};
+
+/// One line naming what is being played, for whoever reads the log.
+void LogEvent(const GManger& gm) {
+  const LevelData* level = gm.CurrentLevelData();
+  const int env = MainMenuManager::env;
+  const bool xtreme = ModeOf(gm) == EventMode::Xtreme;
+  engine::log::Info("event: ", gm.store().GetString(keys::kRace), " level ", xtreme ? gm.Xtremelevel : gm.currentlevel,
+                    xtreme ? " (" + gm.store().GetString(keys::kXtremeMode) + ")" : std::string(), ", type ",
+                    level ? level->levelindex : -1, ", ", gm.enemies, " opponents, location ",
+                    env >= 0 && env < 6 ? kLocationNames[env] : "unknown");
+}
+
+}  // namespace
+
 void GManger::Start() {
   engine().time().setTimeScale(1.0f);
   enemyDown = 0;
@@ -59,6 +77,7 @@ void GManger::Start() {
   if (engine().systemMemoryMb() > kFarPlaneMemoryMb && backviewcam) backviewcam->gameObject().SetActive(true);
 
   SpawnTrucks();
+  LogEvent(*this);
   SetEnv();
   RemoveMudTexture();
   StartSequence(RecontinueGame());

@@ -38,12 +38,17 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
   return {wrap(x), wrap(y), wrap(z)};
 }
 
+// World poses are composed from the local position, rotation and scale of each ancestor, with
+// no matrices: this runs for every moving object every frame.
+
 glm::vec3 Transform::position() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 glm::quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  glm::quat world = localRotation_;
+  for (const Transform* t = parent_; t; t = t->parent_) world = t->localRotation_ * world;
+  return parent_ ? glm::normalize(world) : world;
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -65,11 +70,16 @@ glm::mat4 Transform::localToWorld() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+  const glm::vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
+  return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+  const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+  const glm::vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
+  // A zero scale squashes an axis flat; map it to the plane rather than divide by zero.
+  auto unscale = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
+  return {unscale(unrotated.x, localScale_.x), unscale(unrotated.y, localScale_.y), unscale(unrotated.z, localScale_.z)};
 }
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {

@@ -22,6 +22,10 @@ int BindValue(sqlite3_stmt* write, int value) { return sqlite3_bind_int(write, k
 int BindValue(sqlite3_stmt* write, float value) { return sqlite3_bind_double(write, kValueParameter, value); }
 int BindValue(sqlite3_stmt* write, std::string_view value) { return sqlite::BindText(write, kValueParameter, value); }
 
+SaveValue Stored(int value) { return SaveValue(std::in_place_type<int>, value); }
+SaveValue Stored(float value) { return SaveValue(std::in_place_type<float>, value); }
+SaveValue Stored(std::string_view value) { return SaveValue(std::in_place_type<std::string>, value); }
+
 float ColumnFloat(sqlite3_stmt* row) {
   // SQLite cannot hold a NaN as a REAL and stores NULL instead; reading it back as NaN keeps
   // what was written.
@@ -77,7 +81,19 @@ std::unique_ptr<SaveStore> SaveStore::Open(const std::filesystem::path& file) {
 }
 
 SaveStore::SaveStore(std::filesystem::path file, SaveConnection connection)
-    : path_(std::move(file)), connection_(std::move(connection)) {}
+    : path_(std::move(file)), connection_(std::move(connection)) {
+  LoadCache();
+}
+
+void SaveStore::LoadCache() {
+  sqlite3_stmt* readAll = connection_.statements.readAll.get();
+  const sqlite::ResetOnExit reset(readAll);
+  int stepped = SQLITE_ROW;
+  while ((stepped = sqlite3_step(readAll)) == SQLITE_ROW)
+    if (std::optional<SaveValue> value = DecodeValue(readAll))
+      cache_.emplace(sqlite::ColumnText(readAll, kKeyColumn), std::move(*value));
+  if (stepped != SQLITE_DONE) log::Error("save store: reading the save file failed: ", LastError());
+}
 
 SaveStore::~SaveStore() { Checkpoint(); }
 
@@ -93,7 +109,13 @@ void SaveStore::Write(std::string_view key, ValueKind kind, Value value) {
   int bound = sqlite::BindText(write, kKeyParameter, key);
   if (bound == SQLITE_OK) bound = sqlite3_bind_int(write, kKindParameter, static_cast<int>(kind));
   if (bound == SQLITE_OK) bound = BindValue(write, value);
-  if (!Commit(write, bound)) log::Error("save store: saving '", key, "' failed: ", LastError());
+  if (!Commit(write, bound)) {
+    log::Error("save store: saving '", key, "' failed: ", LastError());
+    return;
+  }
+  auto it = cache_.find(key);
+  if (it == cache_.end()) cache_.emplace(std::string(key), Stored(value));
+  else it->second = Stored(value);
 }
 
 void SaveStore::SetInt(std::string_view key, int value) { Write(key, ValueKind::Int, value); }
@@ -105,13 +127,19 @@ void SaveStore::DeleteKey(std::string_view key) {
   const sqlite::ResetOnExit reset(remove);
   if (!Commit(remove, sqlite::BindText(remove, kKeyParameter, key))) {
     log::Error("save store: deleting '", key, "' failed: ", LastError());
+    return;
   }
+  if (auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
 }
 
 void SaveStore::DeleteAll() {
   sqlite3_stmt* removeAll = connection_.statements.removeAll.get();
   const sqlite::ResetOnExit reset(removeAll);
-  if (!Commit(removeAll, SQLITE_OK)) log::Error("save store: deleting every key failed: ", LastError());
+  if (!Commit(removeAll, SQLITE_OK)) {
+    log::Error("save store: deleting every key failed: ", LastError());
+    return;
+  }
+  cache_.clear();
 }
 
 std::vector<StoredValue> SaveStore::All() const {
@@ -145,13 +173,9 @@ void SaveStore::Checkpoint() {
 const std::filesystem::path& SaveStore::Path() const { return path_; }
 
 std::optional<SaveValue> SaveStore::Read(std::string_view key) const {
-  sqlite3_stmt* read = connection_.statements.read.get();
-  const sqlite::ResetOnExit reset(read);
-  int result = sqlite::BindText(read, kKeyParameter, key);
-  if (result == SQLITE_OK) result = sqlite3_step(read);
-  if (result == SQLITE_ROW) return DecodeValue(read);
-  if (result != SQLITE_DONE) log::Error("save store: reading '", key, "' failed: ", LastError());
-  return std::nullopt;
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return std::nullopt;
+  return it->second;
 }
 
 bool SaveStore::Commit(sqlite3_stmt* statement, int bound) {

@@ -2,6 +2,7 @@
 // The saved-state store: every piece of game state that must survive a restart, kept as typed
 // values under string keys in one SQLite file.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,10 @@ namespace engine {
 /// the key and SQLite's message and otherwise dropped: a lost saved value must not stop the game.
 ///
 /// Keys and string values are arbitrary bytes (quotes, NULs, any UTF-8), stored verbatim.
-/// A store belongs to one thread, the game loop's.
+/// A store belongs to one thread, the game loop's. Reads are served from a copy of the file's
+/// values kept in memory (the game reads keys every frame; SQLite's file locks would cost more
+/// than the frame), so a change made to the file by another program while the game runs is
+/// seen at the next start.
 class SaveStore {
  public:
   /// Opens the save file, creating it and its folders when missing. A file that will not open, is
@@ -63,6 +67,7 @@ class SaveStore {
   SaveStore(std::filesystem::path file, SaveConnection connection);
 
   std::optional<SaveValue> Read(std::string_view key) const;
+  void LoadCache();
   template <class Value>
   void Write(std::string_view key, ValueKind kind, Value value);
   /// Steps a statement that changes the file, unless binding it already failed (`bound`); false
@@ -72,6 +77,7 @@ class SaveStore {
 
   std::filesystem::path path_;
   SaveConnection connection_;
+  std::map<std::string, SaveValue, std::less<>> cache_;  // what the file holds, for reads
 };
 
 /// $XDG_DATA_HOME/monster-truck/save.db, or ~/.local/share/monster-truck/save.db when that is unset or empty.
