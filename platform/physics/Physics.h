@@ -11,8 +11,17 @@
 // Poses: after each step a moving body writes its pose to its object's Transform. Before each
 // step a Transform that game code moved is honoured: a kinematic body follows it (with the
 // velocity that move implies), a dynamic body is teleported there (as Rigidbody::Teleport), a
-// static collider is moved. A collider's shape, size and layer-independent settings are read
-// when it joins the world (switch it off and on to change them); layers are followed every step.
+// static collider is moved. A collider's shape, size, scale and trigger flag are read when it
+// joins the world (switch it off and on to change them). Bodies and triggers riding on them
+// follow their object's layer every step; static colliders take it when they join.
+//
+// Hooks: trigger hooks go to the objects of both colliders (and to the body's object, for a
+// trigger on a child of a body); collision hooks go to the body's object (or the static
+// collider's). A body's own triggers never report the body. Two statics never touch.
+//
+// Statics are cheap: they never test against each other and Bullet does not update them each
+// step. Finding static colliders that game code moved costs one look at each one's Transform per
+// step (about 5 ns each), which is what a scene full of fence posts pays for the guarantee.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -23,6 +23,13 @@ void PhysicsWorld::Impl::Refilter(btCollisionObject& object, int layer) {
   world.refreshBroadphaseProxy(&object);
 }
 
+void PhysicsWorld::Impl::FollowLayer(const PhysicsHandle& handle, int& layer, btCollisionObject& object) {
+  const int now = handle.object->layer();
+  if (now == layer) return;
+  layer = now;
+  Refilter(object, now);
+}
+
 void PhysicsWorld::Impl::Reinsert(Rigidbody::State& body) {
   for (btActionInterface* action : body.actions) world.removeAction(action);
   world.removeRigidBody(&body.body);

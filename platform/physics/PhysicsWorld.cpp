@@ -18,11 +18,7 @@ PhysicsWorld::Impl::Impl() {
 void PhysicsWorld::Impl::PullPoses() {
   for (Rigidbody::State* body : bodies) {
     body->velocityBeforeStep = body->body.getLinearVelocity();
-    const int layer = body->handle.object->layer();
-    if (layer != body->layer) {
-      body->layer = layer;
-      Refilter(body->body, layer);
-    }
+    FollowLayer(body->handle, body->layer, body->body);
     const Transform& t = body->owner.transform();
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
@@ -55,11 +51,7 @@ void PhysicsWorld::Impl::PushPoses() {
   for (Rigidbody::State* body : bodies)
     if (!body->kinematic && body->body.isActive()) body->WriteTransform();
   for (Collider::State* trigger : movingTriggers) {
-    const int layer = trigger->handle.object->layer();
-    if (layer != trigger->layer) {
-      trigger->layer = layer;
-      Refilter(trigger->object, layer);
-    }
+    FollowLayer(trigger->handle, trigger->layer, trigger->object);
     trigger->object.setWorldTransform(trigger->WorldPose());
     world.updateSingleAabb(&trigger->object);
   }

@@ -41,6 +41,8 @@ struct PhysicsWorld::Impl {
   void Insert(btRigidBody& body, int layer);
   /// Gives an object the filter of its (new) layer and lets the broadphase pair it afresh.
   void Refilter(btCollisionObject& object, int layer);
+  /// Refilters `object` when game code moved its game object to another layer.
+  void FollowLayer(const PhysicsHandle& handle, int& layer, btCollisionObject& object);
   void Reinsert(Rigidbody::State& body);
   /// The layers a layer's objects touch, as Bullet's filter mask.
   int MaskOf(int layer) const { return static_cast<int>(layers.Row(layer)); }

@@ -54,7 +54,7 @@ TEST_P(PhysicsForceModes, ChangeVelocityAsTheirKindSays) {
   EXPECT_NEAR(body->velocity().x, GetParam().expectedSpeed, 1e-4f) << "a push lasts one step";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PhysicsForceModes,
+INSTANTIATE_TEST_SUITE_P(PhysicsModes, PhysicsForceModes,
                          ::testing::Values(Push{ForceMode::Force, 6.0f / 2.0f / 60.0f},
                                            Push{ForceMode::Acceleration, 6.0f / 60.0f},
                                            Push{ForceMode::Impulse, 3.0f},

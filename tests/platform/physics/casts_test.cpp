@@ -51,7 +51,7 @@ TEST_P(PhysicsCasts, ReportNearestHitTheMaskAllows) {
 
 constexpr LayerMask kAll = kAllLayers;
 INSTANTIATE_TEST_SUITE_P(
-    Table, PhysicsCasts,
+    PhysicsTable, PhysicsCasts,
     ::testing::Values(Cast{"AllLayersTriggersIgnored", 0.25f, 50, kAll, TriggerInteraction::Ignore, true, "Near", 9.25f},
                       Cast{"TriggersHitByDefault", 0.25f, 50, kAll, TriggerInteraction::UseGlobal, true, "Mist", 4.25f},
                       Cast{"DefaultSetToIgnoreTriggers", 0.25f, 50, kAll, TriggerInteraction::UseGlobal, false, "Near", 9.25f},

@@ -41,13 +41,16 @@ TEST_P(PhysicsPoses, MovedObjectIsWhereCastsFindIt) {
 }
 
 void NoPhysics(GameObject&) {}
+void UnderAParent(GameObject& o) { o.transform().SetParent(&o.scene().CreateObject("GateFrame").transform()); }
+void MoveParent(GameObject& o, const glm::vec3& p) { o.transform().parent()->setPosition(p - glm::vec3(0, 0, 10)); }
 void Kinematic(GameObject& o) { o.AddComponent<Rigidbody>().setKinematic(true); }
 void Floating(GameObject& o) { o.AddComponent<Rigidbody>().setUseGravity(false); }
 void SetPosition(GameObject& o, const glm::vec3& p) { o.transform().setPosition(p); }
 void Teleport(GameObject& o, const glm::vec3& p) { o.GetComponent<Rigidbody>()->Teleport(p, o.transform().rotation()); }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PhysicsPoses,
+INSTANTIATE_TEST_SUITE_P(PhysicsKinds, PhysicsPoses,
                          ::testing::Values(Kind{"StaticCollider", NoPhysics, SetPosition},
+                                           Kind{"StaticColliderWhoseParentMoved", UnderAParent, MoveParent},
                                            Kind{"KinematicBody", Kinematic, SetPosition},
                                            Kind{"DynamicBodyMovedByTransform", Floating, SetPosition},
                                            Kind{"DynamicBodyTeleported", Floating, Teleport}),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "platform/vehicle/Vehicle.h"
 #include "tests/support/EngineFixture.h"
@@ -14,6 +15,15 @@ namespace {
 
 using namespace engine;
 
+/// Runs game code from inside a frame's per-frame hooks, as a game component would.
+class DuringUpdate : public Component {
+ public:
+  std::function<void()> action;
+  void Update() override {
+    if (auto run = std::exchange(action, nullptr)) run();
+  }
+};
+
 class PhysicsTriggers : public ::testing::Test {
  public:
   /// Flat ground, a water trigger across the road at z = 30 and a truck at `truckZ` facing +Z.
@@ -24,6 +34,7 @@ class PhysicsTriggers : public ::testing::Test {
       waterLog = &water->gameObject().AddComponent<ContactLog>();
       truck = &AddTruck(s, "Truck", {0, 0, truckZ});
       truckLog = &truck->gameObject().AddComponent<ContactLog>();
+      gameCode = &s.CreateObject("GameCode").AddComponent<DuringUpdate>();
     });
   }
   void RunFor(double seconds) { fixture_.RunFor(seconds); }
@@ -37,6 +48,7 @@ class PhysicsTriggers : public ::testing::Test {
   ContactLog* waterLog = nullptr;
   CarController* truck = nullptr;
   ContactLog* truckLog = nullptr;
+  DuringUpdate* gameCode = nullptr;
 };
 
 TEST_F(PhysicsTriggers, TruckCrossingGetsOneEnterStaysWhileInsideAndOneExit) {
@@ -66,13 +78,15 @@ struct Leaving {
 
 class PhysicsTriggerLeaving : public PhysicsTriggers, public ::testing::WithParamInterface<Leaving> {};
 
-TEST_P(PhysicsTriggerLeaving, OverlapEndsWithOneExit) {
+TEST_P(PhysicsTriggerLeaving, OverlapEndsWithOneExitAtThatFramesSafePoint) {
   Build(30.0f);  // standing in the water
   RunFor(1.0);
   ASSERT_EQ(truckLog->Count("trigger enter"), 1);
-  GetParam().happen(*this);
-  RunFor(1.0);
+  gameCode->action = [this] { GetParam().happen(*this); };
+  fixture_.RunFrames(1);
   const ContactLog& hears = GetParam().truckLeaves ? *waterLog : *truckLog;
+  EXPECT_EQ(hears.Count("trigger exit"), 1) << "by the end of the frame it happened in";
+  RunFor(1.0);
   EXPECT_EQ(hears.Count("trigger enter"), 1);
   EXPECT_EQ(hears.Count("trigger exit"), 1);
   ASSERT_FALSE(hears.entries.empty());
@@ -80,7 +94,7 @@ TEST_P(PhysicsTriggerLeaving, OverlapEndsWithOneExit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, PhysicsTriggerLeaving,
+    PhysicsWays, PhysicsTriggerLeaving,
     ::testing::Values(
         Leaving{"WaterDeactivated", [](PhysicsTriggers& t) { t.water->gameObject().SetActive(false); }, false},
         Leaving{"WaterColliderDisabled", [](PhysicsTriggers& t) { t.water->setEnabled(false); }, false},
@@ -97,6 +111,35 @@ TEST_F(PhysicsTriggers, WaterSwitchedBackOnWhileTruckInsideEntersAgain) {
   water->gameObject().SetActive(true);
   RunFor(0.5);
   EXPECT_EQ(truckLog->Story(water), "enter exit enter");
+}
+
+TEST(PhysicsTriggerOnABody, RidesAlongAndTellsTheTriggerItsBodyAndWhatItPasses) {
+  EngineFixture fixture;
+  CarController* truck = nullptr;
+  Collider *sensor = nullptr, *post = nullptr;
+  ContactLog *truckLog = nullptr, *sensorLog = nullptr, *postLog = nullptr;
+  fixture.Load([&](Scene& s) {
+    AddFlatGround(s);
+    post = &AddBox(s, "Post", {3.0f, 1, 30}, {0.4f, 2, 0.4f});  // beside the truck's way, never touched
+    postLog = &post->gameObject().AddComponent<ContactLog>();
+    truck = &AddTruck(s, "Truck", {0, 0, 0});
+    truckLog = &truck->gameObject().AddComponent<ContactLog>();
+    GameObject& radar = s.CreateObject("Radar", &truck->transform());
+    radar.transform().setLocalPosition({0, 1, 0});
+    sensor = &radar.AddComponent<Collider>();
+    sensor->shape = ColliderShape::Sphere;
+    sensor->radius = 3.5f;
+    sensor->isTrigger = true;
+    sensorLog = &radar.AddComponent<ContactLog>();
+  });
+  truck->input.throttle = 0.5f;
+  for (int frame = 0; frame < 60 * 20 && truck->transform().position().z < 50.0f; ++frame) fixture.RunFrames(1);
+  EXPECT_EQ(sensorLog->Story(post), "enter exit");
+  EXPECT_EQ(truckLog->Story(post), "enter exit") << "the body's object hears its trigger's contacts";
+  EXPECT_EQ(postLog->Story(sensor), "enter exit");
+  EXPECT_EQ(postLog->Count("collision enter"), 0);
+  for (const ContactLog::Entry& e : sensorLog->entries)
+    EXPECT_NE(&e.other->gameObject(), &truck->gameObject()) << "a body's own trigger does not feel the body";
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_P(VehicleTuningErrors, NameTheFileAndTheKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, VehicleTuningErrors,
+    VehicleTable, VehicleTuningErrors,
     ::testing::Values(BadEdit{"MissingKey", "torque = 2000", "", "engine.torque"},
                       BadEdit{"MissingName", "name = \"Mud Runner\"", "", "name"},
                       BadEdit{"EmptyName", "name = \"Mud Runner\"", "name = \"\"", "name"},
