@@ -21,6 +21,12 @@ void AddGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
   cli.add_option("--scene", o.scene, "Start in this scene (0 splash, 1 menu, 2 gameplay, 3 stunt)")
       ->check(CLI::Range(0, 3));
+  cli.add_option("--play", o.play, "Go straight to an event: race:N, xtreme:N:qualify or xtreme:N:race");
+  cli.add_option("--location", o.location, "Location of the event: suburb, snow, desert, autumn, rain, night (or 0-5)");
+  cli.add_flag("--autopilot", o.autopilot, "The computer drives the player's truck along the level's route");
+  cli.add_option("--profile-laps", o.profileLaps, "Play a lap race headless with computer drivers and print a JSON report")
+      ->check(CLI::Range(1, 50));
+  cli.add_flag("--render", o.render, "With --profile-laps: also draw every frame offscreen at 1280x720");
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ struct GameOptions {
   bool headless = false;
   std::optional<double> seconds;         // stop after this much game time
   std::optional<int> scene;              // start here instead of the splash
+  std::string play;                      // quick play: race:N, xtreme:N:qualify|race
+  std::string location;                  // suburb..night or 0-5
+  bool autopilot = false;                // the computer drives the player's truck
+  std::optional<int> profileLaps;        // the profile race with this many laps
+  bool render = false;                   // the profile race also draws every frame offscreen
 };
 
 }  // namespace mt::app

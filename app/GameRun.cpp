@@ -2,16 +2,69 @@
 
 #include <iostream>
 
+#include "app/ProfileRace.h"
+#include "app/QuickPlay.h"
 #include "content/SceneTable.h"
+#include "content/gameplay/ContentError.h"
+#include "content/gameplay/LevelRecord.h"
+#include "gameplay/Autopilot.h"
+#include "menu/MainMenuManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/store/SaveStore.h"
 #include "startup/SceneIndex.h"
 
 namespace mt::app {
+namespace {
+
+/// Race levels a quick play may start: the sprint, lap and checkpoint groups (0..35).
+constexpr int kRaceLevelCount = 36;
+/// The first lap race: what the profile race plays unless told otherwise.
+constexpr int kFirstLapLevel = 19;
+
+int Refuse(const std::string& reason) {
+  std::cerr << "monster-truck: " << reason << "\n";
+  return 2;
+}
+
+/// The event and location asked for on the command line, checked against the game's levels.
+struct EventChoice {
+  std::optional<QuickPlay> play;
+  int location = 0;
+};
+
+std::optional<EventChoice> ChooseEvent(const GameOptions& options, std::string& error) {
+  EventChoice choice;
+  if (!options.location.empty()) {
+    auto location = ParseLocation(options.location, error);
+    if (!location) return std::nullopt;
+    choice.location = *location;
+  }
+  std::string play = options.play;
+  if (play.empty() && options.profileLaps) play = "race:" + std::to_string(kFirstLapLevel);
+  if (play.empty()) return choice;
+  const auto table = content::LoadLevelTable(engine::DataDir() / "levels");
+  choice.play = ParsePlay(play, kRaceLevelCount, int(table.xtreme.size()), error);
+  if (!choice.play) return std::nullopt;
+  return choice;
+}
+
+}  // namespace
 
 int RunGame(const GameOptions& options, const std::string& saveFile) {
+  std::string error;
+  std::optional<EventChoice> event;
+  try {
+    event = ChooseEvent(options, error);
+  } catch (const content::ContentError& e) {
+    std::cerr << "monster-truck: " << e.what() << "\n";
+    return 1;
+  }
+  if (!event) return Refuse(error);
+  if (options.render && !options.profileLaps) return Refuse("--render goes with --profile-laps");
+
   engine::log::SetFile(engine::log::DefaultFile());
   std::unique_ptr<engine::SaveStore> store;
   try {
@@ -23,12 +76,27 @@ int RunGame(const GameOptions& options, const std::string& saveFile) {
   engine::EngineConfig config;
   config.memoryMbOverride = options.memoryMb;
   config.seed = options.seed;
-  config.headless = options.headless;
+  config.headless = options.headless || options.profileLaps.has_value();
   engine::Engine game(std::move(store), config);
   content::RegisterScenes(game);
-  game.LoadScene(options.scene.value_or(kSceneSplash));
 
-  if (options.headless) {
+  MainMenuManager::env = event->location;
+  Autopilot::enabled = options.autopilot || options.profileLaps.has_value();
+  if (event->play) {
+    WriteQuickPlayKeys(*event->play, game.store());
+    engine::log::Info("quick play: ", event->play->mode, " ", event->play->level, " ", event->play->xtremePhase,
+                      " at location ", event->location);
+    game.LoadScene(kSceneGameplay);
+  } else {
+    game.LoadScene(options.scene.value_or(kSceneSplash));
+  }
+
+  if (options.profileLaps) {
+    ProfileOptions profile{.laps = *options.profileLaps, .play = *event->play, .location = event->location};
+    std::cout << RunProfileRace(game, profile) << std::endl;
+    return 0;
+  }
+  if (config.headless) {
     engine::RunHeadless(game, {.seconds = options.seconds});
     return 0;
   }

@@ -2,6 +2,7 @@
 
 #include "content/MenuScene.h"
 #include "content/SplashSceneBuilder.h"
+#include "content/gameplay/GameplayScene.h"
 #include "platform/core/Engine.h"
 #include "startup/SceneIndex.h"
 
@@ -10,6 +11,7 @@ namespace mt::content {
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(kSceneSplash, kSceneNameSplash, BuildSplashScene);
   engine.RegisterScene(kSceneMainMenu, kSceneNameMainMenu, BuildMenuScene);
+  engine.RegisterScene(kSceneGameplay, kSceneNameGameplay, [](engine::Scene& scene) { BuildGameplayScene(scene); });
 }
 
 }  // namespace mt::content

@@ -91,8 +91,10 @@ void SpawnPlayer(GManger& gm, const LevelData& level) {
     return;
   }
   gm.racemanager->gm = &gm;
-  if (auto* controller = car.GetComponent<engine::CarController>())
+  if (auto* controller = car.GetComponent<engine::CarController>()) {
     gm.playerCameraDistance = controller->cameraDistance();
+    if (gm.mobileButton) gm.mobileButton->car = controller;  // the on-screen buttons drive this truck
+  }
   gm.racemanager->PathGroup = level.Player_ResetSpawnPoint;
   engine::VehicleSettings::Get().handling = engine::HandlingPreset::SemiArcade;
   if (gm.loadingImage && !gm.loadingimg.empty()) gm.loadingImage->sprite = gm.loadingimg[0];

@@ -60,8 +60,22 @@ void Engine::ApplyPendingLoad() {
   physicsAccumulator_ = 0.0;
   log::Info("loading scene ", entry->buildIndex, " (", entry->name, ")");
   active_ = std::make_unique<Scene>(*this, entry->buildIndex, entry->name);
-  Scene::Construction bracket(*active_);
-  entry->builder(*active_);
+  try {
+    Scene::Construction bracket(*active_);
+    entry->builder(*active_);
+  } catch (const std::exception& e) {
+    // Bad game data: say exactly what, drop the half-built scene and go somewhere that works.
+    log::Error("scene ", entry->buildIndex, " (", entry->name, ") could not be built: ", e.what());
+    active_.reset();
+    if (entry->buildIndex != fallbackScene_ && FindScene(fallbackScene_)) {
+      log::Error("going to scene ", fallbackScene_, " instead");
+      pendingLoad_ = fallbackScene_;
+      ApplyPendingLoad();
+    } else {
+      log::Error("no scene to fall back to; quitting");
+      Quit();
+    }
+  }
 }
 
 // The frame order, in one place:

@@ -68,6 +68,8 @@ class Engine {
   Scene* activeScene() { return active_.get(); }
   int activeSceneIndex() const { return active_ ? active_->buildIndex() : -1; }
   bool hasPendingLoad() const { return pendingLoad_.has_value(); }
+  /// Where the game goes when a scene's builder fails on bad data (the main menu).
+  void setFallbackScene(int buildIndex) { fallbackScene_ = buildIndex; }
   /// Loads the asked-for scene now; front ends call it once before the first frame.
   void ApplyPendingLoad();
 
@@ -99,6 +101,7 @@ class Engine {
   std::optional<int> pendingLoad_;
   double physicsAccumulator_ = 0.0;
   int maxStepsPerFrame_ = 8;
+  int fallbackScene_ = 1;
   bool quitRequested_ = false;
 };
 

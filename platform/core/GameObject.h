@@ -112,6 +112,7 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool destroyRequested_ = false;
+  bool freed_ = false;  // torn down at this safe point; released with its batch
   std::vector<std::unique_ptr<Component>> components_;
 };
 

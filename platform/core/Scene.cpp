@@ -196,17 +196,30 @@ void Scene::ApplyDestroys() {
     }
     auto objects = std::move(destroyQueue_);
     destroyQueue_.clear();
+    std::vector<GameObject*> freed;
     for (const Ref<GameObject>& ref : objects)
-      if (GameObject* obj = ref.get()) FreeObject(*obj);
+      if (GameObject* obj = ref.get(); obj && !obj->freed_) FreeObject(*obj, freed);
+    Release(freed);
   }
 }
 
-void Scene::FreeObject(GameObject& object) {
+void Scene::Release(const std::vector<GameObject*>& freed) {
+  if (freed.empty()) return;
+  // One pass over each list for the whole batch: a scene teardown frees thousands of objects.
+  auto gone = [](Component* c) { return c->gameObject().freed_; };
+  std::erase_if(update_, gone);
+  std::erase_if(lateUpdate_, gone);
+  std::erase_if(fixedUpdate_, gone);
+  // Freed last: from here on every Ref to these objects or their components reads as none.
+  std::erase_if(objects_, [](const auto& p) { return p->freed_; });
+}
+
+void Scene::FreeObject(GameObject& object, std::vector<GameObject*>& freed) {
   // Children go first, so a parent's OnDestroy still finds its own components but no children.
   while (object.transform().childCount() > 0) {
     GameObject& child = object.transform().GetChild(object.transform().childCount() - 1)->gameObject();
     child.destroyRequested_ = true;
-    FreeObject(child);
+    FreeObject(child, freed);
   }
   object.destroyRequested_ = true;
   for (auto& c : object.components_) {
@@ -220,14 +233,9 @@ void Scene::FreeObject(GameObject& object) {
     if (c->awoken_) c->OnDestroy();
     scheduler_.Forget(*c);
   }
-  auto dropped = [&object](Component* c) { return &c->gameObject() == &object; };
-  std::erase_if(update_, dropped);
-  std::erase_if(lateUpdate_, dropped);
-  std::erase_if(fixedUpdate_, dropped);
   object.transform().SetParent(nullptr, false);
-  // Freed last: from here on every Ref to the object or its components reads as none.
-  auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
-  if (it != objects_.end()) objects_.erase(it);
+  object.freed_ = true;
+  freed.push_back(&object);
 }
 
 void Scene::Teardown() {

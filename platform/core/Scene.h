@@ -129,7 +129,8 @@ class Scene {
  private:
   void Reconcile(GameObject& object);
   void ReconcileComponent(Component& component);
-  void FreeObject(GameObject& object);
+  void FreeObject(GameObject& object, std::vector<GameObject*>& freed);
+  void Release(const std::vector<GameObject*>& freed);
   template <class Fn>
   void Tick(std::vector<Component*>& list, Fn&& call);
 

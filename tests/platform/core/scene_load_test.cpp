@@ -61,3 +61,27 @@ TEST(SceneLoad, ScenesLoadByIndexOrNameAndUnknownOnesAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneLoad, ASceneWhoseBuilderFailsFallsBackAndTheGameGoesOn) {
+  mt::test::EngineFixture fx;
+  fx.engine().RegisterScene(1, "MainMenu", [](engine::Scene& s) { s.CreateObject("menu-thing"); });
+  fx.engine().RegisterScene(2, "Broken", [](engine::Scene& s) {
+    s.CreateObject("half-built");
+    throw std::runtime_error("levels.json: 'levels[3].length' is missing");
+  });
+  fx.engine().LoadScene(2);
+  fx.RunFrames(1);
+  EXPECT_EQ(fx.engine().activeSceneIndex(), 1);
+  EXPECT_NE(fx.scene().Find("menu-thing"), nullptr);
+  EXPECT_FALSE(fx.engine().quitRequested());
+
+  fx.engine().RegisterScene(3, "AlsoBroken", [](engine::Scene&) { throw std::runtime_error("bad"); });
+  fx.engine().setFallbackScene(3);  // nowhere sound to go: the game stops cleanly
+  fx.engine().LoadScene(3);
+  fx.RunFrames(1);
+  EXPECT_TRUE(fx.engine().quitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The track generator: the same numbers give the same layout, loops meet their lap gates in
+// order, and every shipped level stays within what the computer driver can take.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/gameplay/LevelRecord.h"
+#include "content/gameplay/TrackGenerator.h"
+#include "content/gameplay/TrackShapes.h"
+#include "platform/core/Paths.h"
+
+namespace mt::content {
+namespace {
+
+struct ShapeCase {
+  const char* name;
+  TrackParams params;
+};
+
+TrackParams Params(TrackShape shape, std::uint32_t seed, float length, int opponents, int laps = 0,
+                   int checkpoints = 0) {
+  TrackParams p;
+  p.shape = shape;
+  p.seed = seed;
+  p.length = length;
+  p.opponents = opponents;
+  p.laps = laps;
+  p.checkpoints = checkpoints;
+  p.nitro = 3;
+  p.mines = 2;
+  p.water = 1;
+  p.ramps = 1;
+  p.ammo = 2;
+  return p;
+}
+
+const std::vector<ShapeCase>& Shapes() {
+  static const std::vector<ShapeCase> cases = {
+      {"sprint", Params(TrackShape::Open, 11, 1500, 3)},
+      {"long sprint", Params(TrackShape::Open, 12345, 2600, 4)},
+      {"checkpoint run", Params(TrackShape::Open, 77, 2000, 2, 0, 6)},
+      {"short loop", Params(TrackShape::Loop, 5, 900, 2, 3)},
+      {"long loop", Params(TrackShape::Loop, 909, 2200, 4, 2)},
+      {"drag strip", Params(TrackShape::Strip, 3, 1000, 1)},
+  };
+  return cases;
+}
+
+/// Every number of a layout, in a fixed order.
+std::vector<float> Fingerprint(const TrackLayout& t) {
+  std::vector<float> f;
+  auto pose = [&](const TrackPose& p) { f.insert(f.end(), {p.position.x, p.position.y, p.position.z, p.yaw}); };
+  auto marks = [&](const std::vector<TrackMark>& list) {
+    f.push_back(float(list.size()));
+    for (const TrackMark& m : list) f.push_back(m.s), pose(m.pose);
+  };
+  auto route = [&](const TrackRoute& r) {
+    f.push_back(r.lane);
+    f.push_back(float(r.startIndex));
+    for (const glm::vec3& p : r.points) f.insert(f.end(), {p.x, p.y, p.z});
+  };
+  for (const glm::vec2& s : t.line->samples()) f.insert(f.end(), {s.x, s.y});
+  pose(t.playerSpawn);
+  for (const TrackPose& p : t.opponentSpawns) pose(p);
+  route(t.playerRoute);
+  for (const TrackRoute& r : t.opponentRoutes) route(r);
+  pose(t.camref);
+  pose(t.startLights);
+  for (const auto* list : {&t.lapGates, &t.reloadGates, &t.checkpoints, &t.finish, &t.markers, &t.resetPoints,
+                           &t.nitro, &t.ammo, &t.mines, &t.water, &t.ramps})
+    marks(*list);
+  for (const auto& fence : t.fences)
+    for (const glm::vec3& p : fence) f.insert(f.end(), {p.x, p.z});
+  for (const auto* props : {&t.trees, &t.props})
+    for (const TrackProp& p : *props) pose(p.pose), f.push_back(float(p.kind)), f.push_back(p.scale);
+  return f;
+}
+
+/// Distance along a loop from `from` forwards to `to`.
+float Ahead(float from, float to, float lap) {
+  const float d = std::fmod(to - from, lap);
+  return d < 0.0f ? d + lap : d;
+}
+
+float SForward(const TrackLayout& t, const TrackPose& p) { return t.line->NearestS({p.position.x, p.position.z}); }
+
+TEST(TrackGenerator, SameNumbersGiveTheSameLayout) {
+  for (const ShapeCase& c : Shapes()) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Fingerprint(GenerateTrack(c.params)), Fingerprint(GenerateTrack(c.params)));
+  }
+}
+
+TEST(TrackGenerator, AnotherSeedGivesAnotherLayout) {
+  for (const ShapeCase& c : Shapes()) {
+    SCOPED_TRACE(c.name);
+    TrackParams other = c.params;
+    other.seed += 1;
+    EXPECT_NE(Fingerprint(GenerateTrack(c.params)), Fingerprint(GenerateTrack(other)));
+  }
+}
+
+TEST(TrackGenerator, LoopsMeetTheirLapGatesInOrder) {
+  for (const ShapeCase& c : Shapes()) {
+    if (c.params.shape != TrackShape::Loop) continue;
+    SCOPED_TRACE(c.name);
+    const TrackLayout t = GenerateTrack(c.params);
+    ASSERT_EQ(t.lapGates.size(), 3u);
+    EXPECT_TRUE(t.finish.empty()) << "a finish line on a loop would end the race at the first crossing";
+    const float lap = t.line->length();
+    const float spawn = SForward(t, t.playerSpawn);
+    // Driving on from the grid: lapbooltwo near a third, lapbool near two thirds, then the line.
+    float last = 0.0f;
+    const float expected[3] = {lap / 3.0f, 2.0f * lap / 3.0f, lap};
+    for (int g = 0; g < 3; ++g) {
+      SCOPED_TRACE(kLapGateTags[g]);
+      const float along = Ahead(spawn, SForward(t, t.lapGates[std::size_t(g)].pose), lap);
+      EXPECT_GT(along, last);
+      EXPECT_NEAR(along, expected[g] - spawn, 0.05f * lap);
+      last = along;
+      // The gate stands across the road, facing the way the trucks drive.
+      const TrackFrame f = t.line->At(t.lapGates[std::size_t(g)].s);
+      EXPECT_NEAR(t.lapGates[std::size_t(g)].pose.yaw, f.yaw, 0.01f);
+    }
+    // Every truck starts past the lap line (an opponent counts its first crossing at once).
+    for (const TrackPose& p : t.opponentSpawns) EXPECT_LT(Ahead(0.0f, SForward(t, p), lap), lap / 3.0f);
+    ASSERT_EQ(t.reloadGates.size(), 1u);
+    EXPECT_LT(Ahead(0.0f, t.reloadGates[0].s, lap), spawn) << "the marker reload must lie behind the grid";
+  }
+}
+
+TEST(TrackGenerator, GridKeepsTrucksApartAndRoutesStartAhead) {
+  for (const ShapeCase& c : Shapes()) {
+    SCOPED_TRACE(c.name);
+    const TrackLayout t = GenerateTrack(c.params);
+    ASSERT_EQ(int(t.opponentSpawns.size()), c.params.opponents);
+    ASSERT_EQ(int(t.opponentRoutes.size()), c.params.opponents);
+    std::vector<TrackPose> all = t.opponentSpawns;
+    all.push_back(t.playerSpawn);
+    for (std::size_t a = 0; a < all.size(); ++a)
+      for (std::size_t b = a + 1; b < all.size(); ++b)
+        EXPECT_GT(glm::length(all[a].position - all[b].position), 6.0f) << a << " and " << b;
+    std::vector<std::pair<const TrackRoute*, TrackPose>> routes = {{&t.playerRoute, t.playerSpawn}};
+    for (std::size_t i = 0; i < t.opponentRoutes.size(); ++i) routes.push_back({&t.opponentRoutes[i], t.opponentSpawns[i]});
+    for (const auto& [route, spawn] : routes) {
+      const glm::vec3 first = route->points[std::size_t(route->startIndex)];
+      const glm::vec3 fwd(std::sin(glm::radians(spawn.yaw)), 0, std::cos(glm::radians(spawn.yaw)));
+      const glm::vec3 toFirst = first - spawn.position;
+      EXPECT_GT(glm::dot(toFirst, fwd), 5.0f) << "the first waypoint lies ahead of the truck";
+      EXPECT_LT(glm::length(toFirst), 25.0f);
+      EXPECT_LT(std::abs(glm::dot(toFirst, glm::vec3(fwd.z, 0, -fwd.x))), 1.0f) << "the truck stands in its lane";
+    }
+  }
+}
+
+std::vector<LevelRecord> ShippedLevels() {
+  LevelTable table = LoadLevelTable(engine::DataDir() / "levels");
+  std::vector<LevelRecord> all = table.levels;
+  all.insert(all.end(), table.xtreme.begin(), table.xtreme.end());
+  return all;
+}
+
+std::string Name(const LevelRecord& r) { return r.group + " " + std::to_string(r.level); }
+
+TEST(TrackGenerator, ShippedLevelsStayWithinTheDrivingLimits) {
+  for (const LevelRecord& r : ShippedLevels()) {
+    SCOPED_TRACE(Name(r));
+    const TrackLayout t = GenerateTrack(r.track);
+    EXPECT_GE(t.width, 14.0f);
+    const float minRadius = r.track.shape == TrackShape::Loop ? kMinRadiusLoop : kMinRadiusOpen;
+    EXPECT_LE(t.line->MaxCurvature(), 1.0f / minRadius * 1.02f);
+    // Consecutive route points are evenly spaced: no jumps or folds for the driver to follow.
+    for (const TrackRoute* route : {&t.playerRoute}) {
+      for (std::size_t i = 1; i < route->points.size(); ++i)
+        EXPECT_NEAR(glm::length(route->points[i] - route->points[i - 1]), kWaypointSpacing, 3.0f);
+    }
+    // Far-apart stretches of road never come near each other.
+    const auto& pts = t.line->samples();
+    const float clear = t.width + 2.0f * TrackLayout::kFenceOffset + 4.0f;
+    for (std::size_t i = 0; i < pts.size(); i += 10)
+      for (std::size_t j = i + 60; j < pts.size(); j += 10) {
+        if (t.line->closed() && pts.size() - j + i < 60) continue;
+        ASSERT_GT(glm::length(pts[i] - pts[j]), clear) << "samples " << i << " and " << j;
+      }
+    // A race at about 100 km/h lasts a sensible time.
+    const float metres = r.track.shape == TrackShape::Loop ? t.line->length() * float(r.track.laps) : r.track.length;
+    const float seconds = metres / (100.0f / 3.6f);
+    if (r.group == "sprint") {
+      EXPECT_TRUE(seconds >= 45.0f && seconds <= 90.0f) << seconds;
+    }
+    if (r.group == "laps") {
+      EXPECT_TRUE(seconds >= 120.0f && seconds <= 240.0f) << seconds;
+    }
+  }
+}
+
+TEST(TrackGenerator, ShippedLevelsHoldWhatTheirRecordsAskFor) {
+  for (const LevelRecord& r : ShippedLevels()) {
+    SCOPED_TRACE(Name(r));
+    const TrackLayout t = GenerateTrack(r.track);
+    EXPECT_EQ(int(t.checkpoints.size()), r.track.checkpoints);
+    EXPECT_EQ(int(t.nitro.size()), r.track.nitro);
+    EXPECT_EQ(int(t.mines.size()), r.track.mines);
+    EXPECT_EQ(int(t.water.size()), r.track.water);
+    EXPECT_EQ(int(t.ramps.size()), r.track.ramps);
+    EXPECT_EQ(int(t.ammo.size()), r.track.ammo);
+    EXPECT_EQ(t.finish.size(), r.track.shape != TrackShape::Loop && r.track.checkpoints == 0 ? 1u : 0u);
+    EXPECT_GT(t.markers.size(), 20u);
+    EXPECT_GT(t.resetPoints.size(), 20u);
+  }
+}
+
+TEST(TrackGenerator, CheckpointCountdownLeavesTimeAtASteadyPace) {
+  // A truck that averages 70 km/h from the green light reaches every checkpoint in time.
+  const float pace = 70.0f / 3.6f;
+  for (const LevelRecord& r : ShippedLevels()) {
+    if (!r.checkPoint) continue;
+    SCOPED_TRACE(Name(r));
+    const TrackLayout t = GenerateTrack(r.track);
+    float budget = float(r.checkpointStartTime);
+    for (std::size_t k = 0; k < t.checkpoints.size(); ++k) {
+      const float needed = (t.checkpoints[k].s - t.raceStart) / pace;
+      EXPECT_LT(needed, budget) << "checkpoint " << k + 1;
+      budget += float(r.checkpointTime);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mt::content

@@ -1,0 +1,82 @@
+// Every race level and both halves of every xtreme level, built from the shipped data and
+// driven to the end by the computer driver in the headless game.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/SceneTable.h"
+#include "content/gameplay/LevelRecord.h"
+#include "gameplay/Autopilot.h"
+#include "gameplay/GManger.h"
+#include "gameplay/LevelData.h"
+#include "menu/MainMenuManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Paths.h"
+#include "platform/store/SaveStore.h"
+#include "race/PlayerRace_Manager.h"
+#include "startup/SaveKeys.h"
+#include "startup/SceneIndex.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+struct Event {
+  std::string mode;   // "racelevel" or "xtremelevel"
+  int level;
+  std::string phase;  // xtreme only
+};
+
+std::vector<Event> EveryEvent() {
+  const auto table = mt::content::LoadLevelTable(engine::DataDir() / "levels");
+  std::vector<Event> events;
+  for (const auto& record : table.levels)
+    if (!record.combatMode && record.level >= 1) events.push_back({std::string(mt::keys::kModeRace), record.level, ""});
+  for (const auto& record : table.xtreme)
+    for (auto phase : {mt::keys::kXtremeQualify, mt::keys::kXtremeRace})
+      events.push_back({std::string(mt::keys::kModeXtreme), record.level, std::string(phase)});
+  return events;
+}
+
+void PrintTo(const Event& e, std::ostream* out) { *out << e.mode << " " << e.level << " " << e.phase; }
+
+class DriveEveryLevel : public ::testing::TestWithParam<Event> {};
+
+TEST_P(DriveEveryLevel, TheAutopilotReachesTheEnd) {
+  const Event& event = GetParam();
+  mt::test::EngineFixture fx;
+  mt::content::RegisterScenes(fx.engine());
+  fx.store().SetString(mt::keys::kRace, event.mode);
+  fx.store().SetInt(mt::keys::kCurrentLevel, event.level);
+  if (!event.phase.empty()) fx.store().SetString(mt::keys::kXtremeMode, event.phase);
+  fx.store().SetInt(mt::keys::kAutoController, 1);  // no controller prompt
+  mt::MainMenuManager::env = event.level % 6;        // every location gets driven
+  mt::Autopilot::enabled = true;
+  fx.engine().LoadScene(mt::kSceneGameplay);
+  fx.engine().ApplyPendingLoad();
+
+  auto* gm = fx.scene().FindObjectOfType<mt::GManger>();
+  ASSERT_NE(gm, nullptr);
+  // Ten minutes of game time is far more than any level needs.
+  for (int frame = 0; frame < 60 * 600; ++frame) {
+    fx.RunFrames(1);
+    if (gm->raceFinishscreen && gm->raceFinishscreen->activeInHierarchy()) break;
+  }
+  mt::Autopilot::enabled = false;
+  ASSERT_TRUE(gm->racemanager);
+  ASSERT_TRUE(gm->raceFinishscreen && gm->raceFinishscreen->activeInHierarchy())
+      << "no result screen after 10 minutes";
+  EXPECT_FALSE(gm->_missionlose && gm->_missionlose->activeInHierarchy()) << "the countdown ran out first";
+  // Races without ranking (type 55) finish with no place; every other one has one.
+  const auto* level = gm->CurrentLevelData();
+  ASSERT_NE(level, nullptr);
+  if (level->levelindex != 55) EXPECT_GE(gm->racemanager->playerpos, 1) << "the result has a place";
+}
+
+std::string EventName(const ::testing::TestParamInfo<Event>& info) {
+  const Event& e = info.param;
+  return (e.mode == mt::keys::kModeRace ? "race" : "xtreme") + std::to_string(e.level) + e.phase;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, DriveEveryLevel, ::testing::ValuesIn(EveryEvent()), EventName);
+
+}  // namespace
