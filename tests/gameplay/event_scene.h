@@ -20,7 +20,6 @@
 #include "race/LapTimeManager.h"
 #include "race/PlayerRace_Manager.h"
 #include "startup/SaveKeys.h"
-#include "tests/platform/store/store_test_support.h"
 #include "tests/support/GameplayFixture.h"
 
 namespace mt::test {
@@ -89,8 +88,6 @@ class EventScene {
   }
 
  private:
-  TempDir state_;
-  engine::store_test::ScopedEnv analyticsLog_{"XDG_STATE_HOME", state_.path().string()};
 
  public:
   GameplayFixture game;

@@ -24,15 +24,20 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+/// A real engine with its save, log and analytics folders in a temporary folder of its own, so
+/// tests never write into the developer's home.
 class EngineFixture {
  public:
   explicit EngineFixture(engine::EngineConfig config = DefaultConfig());
+  ~EngineFixture();
   static engine::EngineConfig DefaultConfig();
 
   engine::Engine& engine() { return *engine_; }
   engine::SaveStore& store() { return engine_->store(); }
   engine::Time& time() { return engine_->time(); }
   const std::filesystem::path& saveFile() const { return saveFile_; }
+  /// What XDG_STATE_HOME points at while the fixture lives (the analytics log goes there).
+  std::filesystem::path stateDir() const { return dir_ / "state"; }
 
   /// Registers `build` as scene `index` and loads it at once.
   engine::Scene& Load(std::function<void(engine::Scene&)> build, int index = 100);
@@ -43,6 +48,8 @@ class EngineFixture {
 
  private:
   TempDir dir_;
+  std::string previousStateHome_;
+  bool hadStateHome_ = false;
   std::filesystem::path saveFile_;
   std::unique_ptr<engine::Engine> engine_;
 };

@@ -28,11 +28,10 @@ std::vector<std::string> Lines(const std::string& text) {
 
 struct AnalyticsHook : ::testing::Test {
   mt::test::TempDir state;
-  ScopedEnv xdg{"XDG_STATE_HOME", state.path().string()};
-  mt::test::EngineFixture fx;
+  mt::test::EngineFixture fx;  // points XDG_STATE_HOME at a folder of its own
 
   engine::Analytics& Hook() { return fx.scene().System<engine::Analytics>(); }
-  std::filesystem::path LogFile() const { return state.path() / "monster-truck" / "analytics.log"; }
+  std::filesystem::path LogFile() const { return fx.stateDir() / "monster-truck" / "analytics.log"; }
   void SetUp() override { fx.Load([](engine::Scene&) {}); }
 };
 
