@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 class Rigidbody;
 class Material;
-struct Texture;
+class Texture;
 }  // namespace engine
 
 namespace mt {

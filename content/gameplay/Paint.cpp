@@ -21,8 +21,11 @@ float Noise(float x, float y, int period, std::uint32_t seed) {
   const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
   const float tx = fx - float(ix), ty = fy - float(iy);
   const float sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-  auto at = [&](int dx, int dy) { return Hash(Wrap(ix + dx, period), Wrap(iy + dy, period), seed); };
-  return glm::mix(glm::mix(at(0, 0), at(1, 0), sx), glm::mix(at(0, 1), at(1, 1), sx), sy);
+  // Every generated texture runs this for each pixel and octave: wrap once per axis, not per corner.
+  const int x0 = Wrap(ix, period), y0 = Wrap(iy, period);
+  const int x1 = x0 + 1 == period ? 0 : x0 + 1, y1 = y0 + 1 == period ? 0 : y0 + 1;
+  return glm::mix(glm::mix(Hash(x0, y0, seed), Hash(x1, y0, seed), sx),
+                  glm::mix(Hash(x0, y1, seed), Hash(x1, y1, seed), sx), sy);
 }
 
 float Fractal(float x, float y, int period, std::uint32_t seed, int octaves) {
@@ -37,7 +40,7 @@ float Fractal(float x, float y, int period, std::uint32_t seed, int octaves) {
 
 std::shared_ptr<engine::Texture> Speckled(std::string name, const glm::vec4& dark, const glm::vec4& light,
                                           const glm::vec4& fleck, float fleckShare, std::uint32_t seed) {
-  return Painted(std::move(name), 128, 128, [&](float u, float v) {
+  return Painted(std::move(name), 128, 128, [=](float u, float v) {
     const float n = Fractal(u, v, 4, seed);
     glm::vec4 c = glm::mix(dark, light, glm::smoothstep(0.3f, 0.7f, n));
     const float f = Noise(u, v, 64, seed + 7u);

@@ -15,13 +15,14 @@ float Noise(float x, float y, int period, std::uint32_t seed);
 /// A few octaves of Noise, in [0, 1].
 float Fractal(float x, float y, int period, std::uint32_t seed, int octaves = 4);
 
-/// A texture whose every pixel is `shade(u, v)` (u, v in [0, 1), v from the top).
+/// A texture whose every pixel is `shade(u, v)` (u, v in [0, 1), v from the top), painted when
+/// first drawn. `shade` is kept until then, so it must hold its inputs by value.
 template <class Shade>
 std::shared_ptr<engine::Texture> Painted(std::string name, int w, int h, Shade shade) {
-  auto t = engine::Texture::Make(std::move(name), w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) t->SetPixel(x, y, glm::clamp(shade((x + 0.5f) / w, (y + 0.5f) / h), 0.0f, 1.0f));
-  return t;
+  return engine::Texture::Lazy(std::move(name), w, h, [w, h, shade](engine::Texture& t) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) t.SetPixel(x, y, glm::clamp(shade((x + 0.5f) / w, (y + 0.5f) / h), 0.0f, 1.0f));
+  });
 }
 
 /// Ground cover: two colours mixed by fractal noise, with lighter flecks.

@@ -38,7 +38,7 @@ std::shared_ptr<engine::Texture> CarMudTexture() {
 }
 
 std::shared_ptr<engine::Texture> DecalTexture(int kind, const glm::vec4& colour) {
-  auto t = paint::Painted("decal" + std::to_string(kind), 128, 128, [&](float u, float v) {
+  auto t = paint::Painted("decal" + std::to_string(kind), 128, 128, [=](float u, float v) {
     float a = 0.0f;
     switch (kind) {
       case 0: a = (std::abs(u - 0.42f) < 0.05f || std::abs(u - 0.58f) < 0.05f) ? 1.0f : 0.0f; break;
@@ -82,7 +82,7 @@ std::shared_ptr<engine::Texture> WaterTexture() {
 std::shared_ptr<engine::Texture> StartLightTexture(int lit) {
   // Three lamps side by side on a black panel: red, amber, green.
   const glm::vec4 on[3] = {{1.0f, 0.1f, 0.05f, 1}, {1.0f, 0.7f, 0.05f, 1}, {0.1f, 1.0f, 0.2f, 1}};
-  auto t = paint::Painted("startlight" + std::to_string(lit), 96, 32, [&](float u, float v) {
+  auto t = paint::Painted("startlight" + std::to_string(lit), 96, 32, [=](float u, float v) {
     glm::vec4 c(0.05f, 0.05f, 0.06f, 1.0f);
     for (int i = 0; i < 3; ++i) {
       const bool shines = lit == 3 ? i == 2 : i < lit;
@@ -97,7 +97,7 @@ std::shared_ptr<engine::Texture> StartLightTexture(int lit) {
 
 std::shared_ptr<engine::Texture> PropTexture(int grain) {
   const std::uint32_t seed = 601u + std::uint32_t(grain) * 37u;
-  return paint::Painted("prop" + std::to_string(grain), 64, 64, [&](float u, float v) {
+  return paint::Painted("prop" + std::to_string(grain), 64, 64, [=](float u, float v) {
     const float n = Fractal(u, v, 4, seed, 3);
     switch (grain) {
       case 0: return glm::vec4(glm::vec3(0.7f + 0.15f * Noise(u, v * 0.1f, 32, seed)), 1.0f);
@@ -115,7 +115,7 @@ std::shared_ptr<engine::Texture> PropTexture(int grain) {
 }
 
 std::shared_ptr<engine::Texture> GlowTexture(const glm::vec4& colour) {
-  return paint::Painted("glow", 32, 64, [&](float, float v) {
+  return paint::Painted("glow", 32, 64, [=](float, float v) {
     const float band = std::fmod(v * 4.0f, 1.0f) < 0.5f ? 1.0f : 0.55f;
     return glm::vec4(glm::vec3(colour) * band, 1.0f);
   });

@@ -18,7 +18,7 @@ constexpr glm::vec4 kWhite{1, 1, 1, 1};
 std::shared_ptr<engine::Sprite> Make(const std::string& name, int w, int h,
                                      const std::function<glm::vec4(glm::vec2)>& shade) {
   // Shapes are drawn in a square-ish space centred on the middle, x right, y up.
-  auto t = paint::Painted(name, w, h, [&](float u, float v) { return shade({u - 0.5f, 0.5f - v}); });
+  auto t = paint::Painted(name, w, h, [=](float u, float v) { return shade({u - 0.5f, 0.5f - v}); });
   t->repeat = false;
   auto s = engine::Sprite::Of(t);
   s->name = name;

@@ -12,8 +12,26 @@ std::shared_ptr<Texture> Texture::Make(std::string name, int width, int height) 
   t->name = std::move(name);
   t->width = std::max(1, width);
   t->height = std::max(1, height);
-  t->rgba.assign(std::size_t(t->width) * t->height * 4, 255);
+  t->rgba_.assign(std::size_t(t->width) * t->height * 4, 255);
   return t;
+}
+
+std::shared_ptr<Texture> Texture::Lazy(std::string name, int width, int height, std::function<void(Texture&)> painter) {
+  auto t = Make(std::move(name), width, height);
+  t->painter_ = std::move(painter);
+  return t;
+}
+
+void Texture::EnsurePainted() const {
+  if (!painter_) return;
+  auto paint = std::move(painter_);
+  painter_ = nullptr;  // cleared first: the painter writes through SetPixel
+  paint(const_cast<Texture&>(*this));
+}
+
+const std::vector<std::uint8_t>& Texture::rgba() const {
+  EnsurePainted();
+  return rgba_;
 }
 
 std::shared_ptr<Texture> Texture::Solid(std::string name, const glm::vec4& colour) {
@@ -24,7 +42,8 @@ std::shared_ptr<Texture> Texture::Solid(std::string name, const glm::vec4& colou
 
 void Texture::SetPixel(int x, int y, const glm::vec4& c) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;
-  std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
+  EnsurePainted();
+  std::uint8_t* p = &rgba_[(std::size_t(y) * width + x) * 4];
   p[0] = ToByte(c.r);
   p[1] = ToByte(c.g);
   p[2] = ToByte(c.b);
@@ -33,7 +52,8 @@ void Texture::SetPixel(int x, int y, const glm::vec4& c) {
 
 glm::vec4 Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return glm::vec4(0);
-  const std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
+  EnsurePainted();
+  const std::uint8_t* p = &rgba_[(std::size_t(y) * width + x) * 4];
   return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Textures are RGBA8 pixel arrays the content code generates (checker road, grass, treads,
 // decals...), so the game ships no image files. The renderer uploads them by `version`.
+// A texture may be painted lazily: its painter runs the first time anyone reads its pixels, so
+// a headless run, which never draws, never pays for painting.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,19 +13,30 @@
 
 namespace engine {
 
-struct Texture {
+class Texture {
+ public:
   std::string name;
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;  // width * height * 4, rows from the top
-  bool repeat = true;              // wrap (tiling ground) or clamp (sprites, decals)
-  bool smooth = true;              // linear filtering and mipmaps
-  std::uint32_t version = 1;       // bump after editing the pixels
+  bool repeat = true;         // wrap (tiling ground) or clamp (sprites, decals)
+  bool smooth = true;         // linear filtering and mipmaps
+  std::uint32_t version = 1;  // bump after editing the pixels
 
   static std::shared_ptr<Texture> Make(std::string name, int width, int height);
   static std::shared_ptr<Texture> Solid(std::string name, const glm::vec4& colour);
+  /// A texture whose pixels `painter` fills when they are first read.
+  static std::shared_ptr<Texture> Lazy(std::string name, int width, int height, std::function<void(Texture&)> painter);
+
+  /// width * height * 4 bytes, rows from the top (painted first if need be).
+  const std::vector<std::uint8_t>& rgba() const;
   void SetPixel(int x, int y, const glm::vec4& colour);
   glm::vec4 GetPixel(int x, int y) const;
+  bool painted() const { return !painter_; }
+
+ private:
+  void EnsurePainted() const;
+  mutable std::vector<std::uint8_t> rgba_;
+  mutable std::function<void(Texture&)> painter_;
 };
 
 /// A part of a texture shown by a UI image.

@@ -32,7 +32,7 @@
 namespace engine {
 class Collider;
 class Material;
-struct Texture;
+class Texture;
 }  // namespace engine
 
 namespace mt {
