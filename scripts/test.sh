@@ -7,7 +7,8 @@ build="$root/build"
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-asan"
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DMT_SANITIZE=ON)
+  # The benchmarks measure nothing useful under the sanitizers; skipping them saves build time.
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DMT_SANITIZE=ON -DMT_BUILD_BENCH=OFF)
 fi
 bash "$root/scripts/deps.sh"
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
