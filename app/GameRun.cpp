@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/OpenSave.h"
 #include "app/ProfileRace.h"
 #include "app/QuickPlay.h"
 #include "content/SceneTable.h"

@@ -1,5 +1,7 @@
 #include "app/SaveCommand.h"
 
+#include "app/OpenSave.h"
+
 #include <charconv>
 #include <cmath>
 #include <iostream>
