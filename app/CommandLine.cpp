@@ -27,6 +27,11 @@ void AddGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_option("--profile-laps", o.profileLaps, "Play a lap race headless with computer drivers and print a JSON report")
       ->check(CLI::Range(1, 50));
   cli.add_flag("--render", o.render, "With --profile-laps: also draw every frame offscreen at 1280x720");
+  auto* windowed = cli.add_flag("--windowed", o.windowed, "Play in a window");
+  cli.add_flag("--fullscreen", o.fullscreen, "Play full screen")->excludes(windowed);
+  cli.add_option("--screensize", o.screenSize, "Window or full-screen size, e.g. 1920x1080");
+  cli.add_option("--screenshot", o.screenshot, "Write a PNG of the frame at --at seconds of game time, then quit");
+  cli.add_option("--at", o.screenshotAt, "Game time of the --screenshot frame")->check(CLI::NonNegativeNumber);
 }
 
 }  // namespace

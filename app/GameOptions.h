@@ -18,6 +18,12 @@ struct GameOptions {
   bool autopilot = false;                // the computer drives the player's truck
   std::optional<int> profileLaps;        // the profile race with this many laps
   bool render = false;                   // the profile race also draws every frame offscreen
+  // The desktop window.
+  bool windowed = false;
+  bool fullscreen = false;
+  std::string screenSize;                // WxH
+  std::string screenshot;                // write the frame at game time `screenshotAt` and quit
+  std::optional<double> screenshotAt;
 };
 
 }  // namespace mt::app

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/OpenSave.h"
 #include "app/ProfileRace.h"
 #include "app/QuickPlay.h"
@@ -17,6 +19,11 @@
 #include "platform/store/SaveStore.h"
 #include "startup/SceneIndex.h"
 
+#if MT_HAVE_DESKTOP
+#include "platform/desktop/OffscreenRenderer.h"
+#include "platform/desktop/RunDesktop.h"
+#endif
+
 namespace mt::app {
 namespace {
 
@@ -29,6 +36,53 @@ int Refuse(const std::string& reason) {
   std::cerr << "monster-truck: " << reason << "\n";
   return 2;
 }
+
+/// Exit status when there is no display, window or OpenGL 3.3 to draw with.
+constexpr int kExitNoDisplay = 3;
+
+#if !MT_HAVE_DESKTOP
+int NoDesktop(const char* what) {
+  std::cerr << "monster-truck: this build has no desktop front end (" << what << "); run with --headless\n";
+  return kExitNoDisplay;
+}
+#else
+std::optional<engine::desktop::DesktopOptions> DesktopChoice(const GameOptions& o, std::string& error) {
+  engine::desktop::DesktopOptions desktop;
+  if (o.windowed) desktop.windowMode = engine::desktop::WindowMode::Windowed;
+  if (o.fullscreen) desktop.windowMode = engine::desktop::WindowMode::Fullscreen;
+  if (!o.screenSize.empty()) {
+    desktop.screenSize = engine::desktop::ParseScreenSize(o.screenSize);
+    if (!desktop.screenSize) {
+      error = "--screensize takes WxH from 320x200 to 16384x16384, not '" + o.screenSize + "'";
+      return std::nullopt;
+    }
+  }
+  if (o.screenshot.empty() != !o.screenshotAt) {
+    error = "--screenshot PATH and --at SECONDS go together";
+    return std::nullopt;
+  }
+  desktop.screenshotPath = o.screenshot;
+  desktop.screenshotAt = o.screenshotAt;
+  return desktop;
+}
+
+/// The profile race, drawn offscreen at 1280x720: the report gains the frame figures.
+int ProfileWithRendering(engine::Engine& game, ProfileOptions profile) {
+  std::string error;
+  auto renderer = engine::desktop::OffscreenRenderer::Create(1280, 720, error);
+  if (!renderer) {
+    std::cerr << "monster-truck: cannot render: " << error << "\n";
+    return kExitNoDisplay;
+  }
+  profile.renderer = renderer.get();
+  auto report = nlohmann::json::parse(RunProfileRace(game, profile));
+  const auto stats = renderer->stats();
+  report["fps"] = stats.framesPerSecond;
+  report["frame_ms_median"] = stats.medianFrameMs;
+  std::cout << report.dump() << std::endl;
+  return 0;
+}
+#endif
 
 /// The event and location asked for on the command line, checked against the game's levels.
 struct EventChoice {
@@ -65,6 +119,10 @@ int RunGame(const GameOptions& options, const std::string& saveFile) {
   }
   if (!event) return Refuse(error);
   if (options.render && !options.profileLaps) return Refuse("--render goes with --profile-laps");
+#if MT_HAVE_DESKTOP
+  const auto desktop = DesktopChoice(options, error);
+  if (!desktop) return Refuse(error);
+#endif
 
   engine::log::SetFile(engine::log::DefaultFile());
   std::unique_ptr<engine::SaveStore> store;
@@ -94,6 +152,13 @@ int RunGame(const GameOptions& options, const std::string& saveFile) {
 
   if (options.profileLaps) {
     ProfileOptions profile{.laps = *options.profileLaps, .play = *event->play, .location = event->location};
+    if (options.render) {
+#if MT_HAVE_DESKTOP
+      return ProfileWithRendering(game, profile);
+#else
+      return NoDesktop("--render");
+#endif
+    }
     std::cout << RunProfileRace(game, profile) << std::endl;
     return 0;
   }
@@ -101,8 +166,11 @@ int RunGame(const GameOptions& options, const std::string& saveFile) {
     engine::RunHeadless(game, {.seconds = options.seconds});
     return 0;
   }
-  std::cerr << "monster-truck: this build has no desktop front end; run with --headless\n";
-  return 3;
+#if MT_HAVE_DESKTOP
+  return engine::desktop::RunDesktop(game, *desktop);
+#else
+  return NoDesktop("a window");
+#endif
 }
 
 }  // namespace mt::app

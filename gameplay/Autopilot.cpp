@@ -3,6 +3,7 @@
 #include "gameplay/LevelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/input/PlayerDriver.h"
 #include "platform/vehicle/Vehicle.h"
 
 namespace mt {
@@ -17,6 +18,7 @@ bool Autopilot::Attach(engine::GameObject& truck, const LevelData& level) {
   driver->waypointsContainer = level.playerRoute;
   driver->currentWaypoint = 0;
   driver->setEnabled(true);
+  if (auto* hands = truck.GetComponent<engine::PlayerDriver>()) hands->setEnabled(false);
   engine::log::Info("autopilot drives '", truck.name(), "'");
   return true;
 }

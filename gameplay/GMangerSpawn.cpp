@@ -7,6 +7,7 @@
 #include "gameplay/LevelData.h"
 #include "gameplay/SavedIndex.h"
 #include "platform/core/Log.h"
+#include "platform/input/PlayerDriver.h"
 #include "platform/physics/Physics.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Widgets.h"
@@ -72,6 +73,19 @@ void WritePlayerTexts(GManger& gm, const LevelData& level) {
            "checkpoints");
 }
 
+/// The player's keyboard, pad and touch drive the truck; its nitro and reset keys press the HUD's
+/// nitro and reset buttons.
+void AttachPlayerDriver(GManger& gm, engine::GameObject& car) {
+  auto& driver = car.AddComponent<engine::PlayerDriver>();
+  engine::Ref<GManger> manager(&gm);
+  driver.onNitro.push_back([manager] {
+    if (manager) manager->Onnitro();
+  });
+  driver.onReset.push_back([manager] {
+    if (manager) manager->CarResetBtn();
+  });
+}
+
 void SpawnPlayer(GManger& gm, const LevelData& level) {
   const auto index = CheckedIndex(gm.store().GetInt(keys::kSelectedRaceCar), gm.raceCars.size(),
                                   "saved \"selectedRaceCar\"");
@@ -100,6 +114,7 @@ void SpawnPlayer(GManger& gm, const LevelData& level) {
   if (gm.loadingImage && !gm.loadingimg.empty()) gm.loadingImage->sprite = gm.loadingimg[0];
   if (ModeOf(gm) == EventMode::Race) WritePlayerTexts(gm, level);
   if (Autopilot::enabled) Autopilot::Attach(car, level);
+  else AttachPlayerDriver(gm, car);
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "platform/desktop/OffscreenRenderer.h"
+
+#include "platform/desktop/gl/RenderTarget.h"
+#include "platform/desktop/render/FrameRenderer.h"
+#include "platform/desktop/window/GlWindow.h"
+
+namespace engine::desktop {
+
+std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int height, std::string& error) {
+  WindowRequest request;
+  request.hidden = true;
+  request.width = width;
+  request.height = height;
+  auto window = GlWindow::Open(request, error);
+  if (!window) return nullptr;
+  try {
+    auto made = std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(window), width, height));
+    if (!made->target_->complete()) {
+      error = "the driver cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " framebuffer";
+      return nullptr;
+    }
+    return made;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return nullptr;
+  }
+}
+
+OffscreenRenderer::OffscreenRenderer(std::unique_ptr<GlWindow> window, int width, int height)
+    : window_(std::move(window)),
+      target_(std::make_unique<RenderTarget>(width, height)),
+      renderer_(std::make_unique<FrameRenderer>()),
+      width_(target_->width()),
+      height_(target_->height()) {}
+
+// The GL objects go before the context that owns them.
+OffscreenRenderer::~OffscreenRenderer() {
+  renderer_.reset();
+  target_.reset();
+}
+
+void OffscreenRenderer::Render(Engine& engine) {
+  const auto start = std::chrono::steady_clock::now();
+  renderer_->Draw(engine, target_->framebuffer(), width_, height_, uiScale, UiHighlight{});
+  glFinish();  // the frame is only drawn once the driver has finished it
+  const auto end = std::chrono::steady_clock::now();
+  if (lastFrame_) times_.Add(std::chrono::duration<double>(end - *lastFrame_).count(),
+                             std::chrono::duration<double>(end - start).count());
+  lastFrame_ = end;
+}
+
+std::vector<std::uint8_t> OffscreenRenderer::ReadPixels() const {
+  return desktop::ReadPixels(target_->framebuffer(), width_, height_);
+}
+
+void OffscreenRenderer::ResetStats() {
+  times_.Clear();
+  lastFrame_.reset();
+}
+
+const RenderStats& OffscreenRenderer::renderStats() const { return renderer_->stats(); }
+
+}  // namespace engine::desktop

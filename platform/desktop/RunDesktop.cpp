@@ -1,0 +1,57 @@
+#include "platform/desktop/RunDesktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include "platform/core/Engine.h"
+#include "platform/desktop/DesktopFrontEnd.h"
+#include "platform/desktop/window/GlWindow.h"
+
+namespace engine::desktop {
+
+int RunDesktop(Engine& engine, const DesktopOptions& options) {
+  const std::filesystem::path settingsFile = options.settingsFile.empty() ? DefaultSettingsFile() : options.settingsFile;
+  DesktopSettings settings = LoadSettings(settingsFile);
+  ApplySettings(settings, engine);
+
+  WindowRequest request;
+  request.mode = options.windowMode.value_or(settings.video.mode);
+  request.width = options.screenSize ? options.screenSize->x : settings.video.width;
+  request.height = options.screenSize ? options.screenSize->y : settings.video.height;
+  request.vsync = settings.video.vsync;
+  std::string error;
+  std::unique_ptr<GlWindow> window = GlWindow::Open(request, error);
+  if (!window) {
+    std::cerr << "monster-truck: " << error << "\n";
+    return kExitNoDisplay;
+  }
+  // This run's size and mode; the settings file keeps its own unless the player changes them.
+  DesktopSettings running = settings;
+  running.video.mode = request.mode;
+  running.video.width = request.width;
+  running.video.height = request.height;
+
+  std::unique_ptr<DesktopFrontEnd> frontEnd;
+  try {
+    frontEnd = std::make_unique<DesktopFrontEnd>(*window, running, settingsFile, options);
+  } catch (const std::exception& e) {
+    std::cerr << "monster-truck: the renderer could not start: " << e.what() << "\n";
+    return kExitNoDisplay;
+  }
+
+  engine.ApplyPendingLoad();
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  while (!engine.quitRequested() && !frontEnd->closeRequested()) {
+    const Clock::time_point now = Clock::now();
+    // A stall (a window drag, a debugger) must not come back as one giant step.
+    const double seconds = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.25);
+    last = now;
+    engine.RunFrame(seconds, frontEnd.get());
+    frontEnd->Present();
+  }
+  return frontEnd->screenshotFailed() ? 1 : 0;
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,44 @@
+#include "platform/desktop/gl/GpuTexture.h"
+
+#include "platform/scene/Texture.h"
+
+namespace engine::desktop {
+
+GpuTexture::GpuTexture() { glGenTextures(1, &name_); }
+GpuTexture::~GpuTexture() { glDeleteTextures(1, &name_); }
+
+void GpuTexture::Upload(const Texture& texture) {
+  const std::vector<std::uint8_t>& pixels = texture.rgba();  // paints a lazy texture now
+  const bool whole = texture.width > 0 && texture.height > 0 &&
+                     pixels.size() >= std::size_t(texture.width) * std::size_t(texture.height) * 4;
+  static const std::uint8_t kMagenta[4] = {255, 0, 255, 255};  // a broken texture shows, not crashes
+  if (whole) Upload(texture.width, texture.height, pixels.data(), texture.repeat, texture.smooth);
+  else Upload(1, 1, kMagenta, texture.repeat, false);
+  version_ = texture.version;
+}
+
+void GpuTexture::Upload(int width, int height, const std::uint8_t* rgba, bool repeat, bool smooth) {
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (smooth) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Bilinear within the nearest mip level: trilinear costs a software rasteriser twice the
+    // texel reads for a difference hardly seen at the game's distances.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+}
+
+void GpuTexture::Bind(int unit) const {
+  glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+  glBindTexture(GL_TEXTURE_2D, name_);
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,33 @@
+#pragma once
+// A texture in GPU memory, uploaded from the RGBA pixels the content code makes. Rows go up in
+// the order they are stored, so texture coordinate v = 0 is the first (top) row.
+#include <cstdint>
+
+#include <epoxy/gl.h>
+
+namespace engine {
+struct Texture;
+}
+
+namespace engine::desktop {
+
+class GpuTexture {
+ public:
+  GpuTexture();
+  ~GpuTexture();
+  GpuTexture(const GpuTexture&) = delete;
+  GpuTexture& operator=(const GpuTexture&) = delete;
+
+  void Upload(const Texture& texture);
+  /// Raw pixels (font atlas, particle sprite): RGBA8, rows as given.
+  void Upload(int width, int height, const std::uint8_t* rgba, bool repeat, bool smooth);
+  void Bind(int unit) const;
+  GLuint name() const { return name_; }
+  std::uint32_t uploadedVersion() const { return version_; }
+
+ private:
+  GLuint name_ = 0;
+  std::uint32_t version_ = 0;
+};
+
+}  // namespace engine::desktop

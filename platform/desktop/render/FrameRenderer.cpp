@@ -1,0 +1,23 @@
+#include "platform/desktop/render/FrameRenderer.h"
+
+#include "platform/core/Engine.h"
+
+namespace engine::desktop {
+
+void FrameRenderer::Draw(Engine& engine, GLuint framebuffer, int width, int height, float uiScale,
+                         const UiHighlight& highlight) {
+  Scene* active = engine.activeScene();
+  if (!active) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  scene_.Render(*active, engine.time().deltaTime(), engine.time().time(), framebuffer, width, height,
+                ui_.fontTexture());
+  const CanvasMapping mapping = MapCanvas(width, height, uiScale);
+  ui_.Draw(CollectUi(*active, mapping), mapping, highlight, scene_.cache());
+}
+
+}  // namespace engine::desktop

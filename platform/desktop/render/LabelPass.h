@@ -1,0 +1,38 @@
+#pragma once
+// The 3D text labels (place numbers over the trucks): glyph quads in the world, turned to the
+// camera, hidden behind whatever stands in front of them.
+#include <vector>
+
+#include "platform/desktop/gl/GlProgram.h"
+#include "platform/desktop/gl/GpuTexture.h"
+#include "platform/desktop/render/ViewMath.h"
+
+namespace engine {
+class TextLabel3D;
+}
+
+namespace engine::desktop {
+
+class LabelPass {
+ public:
+  LabelPass();
+  ~LabelPass();
+  LabelPass(const LabelPass&) = delete;
+  LabelPass& operator=(const LabelPass&) = delete;
+
+  void Draw(const CameraView& view, const std::vector<const TextLabel3D*>& labels, const GpuTexture& font);
+
+ private:
+  struct Vertex {
+    float position[3];
+    float uv[2];
+    float color[4];
+  };
+  void AddLabel(const CameraView& view, const TextLabel3D& label);
+
+  GlProgram program_;
+  GLuint vao_ = 0, vbo_ = 0;
+  std::vector<Vertex> vertices_;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,44 @@
+#pragma once
+// Every live particle as a camera-facing quad, in one draw: sorted back to front, with
+// premultiplied alpha so glowing (additive) and covering (alpha) particles share the batch.
+#include <vector>
+
+#include "platform/desktop/gl/GlProgram.h"
+#include "platform/desktop/gl/GpuTexture.h"
+#include "platform/desktop/render/ParticleSimulator.h"
+#include "platform/desktop/render/SceneLook.h"
+#include "platform/desktop/render/ViewMath.h"
+
+namespace engine::desktop {
+
+class ParticlePass {
+ public:
+  ParticlePass();
+  ~ParticlePass();
+  ParticlePass(const ParticlePass&) = delete;
+  ParticlePass& operator=(const ParticlePass&) = delete;
+
+  void Draw(const CameraView& view, const ParticleSimulator& particles, const SceneLook& look);
+
+ private:
+  struct Vertex {
+    float position[3];
+    float uv[2];
+    float color[4];  // premultiplied; alpha 0 adds light
+  };
+  struct Sorted {
+    float depth;
+    const ParticleSimulator::Emitter* emitter;
+    const Particle* particle;
+  };
+  void EnsureCapacity(std::size_t quads);
+
+  GlProgram program_;
+  GpuTexture sprite_;
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  std::size_t capacity_ = 0;
+  std::vector<Sorted> sorted_;
+  std::vector<Vertex> vertices_;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,63 @@
+#include "platform/desktop/render/SceneRenderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/desktop/render/SceneLook.h"
+#include "platform/desktop/render/ViewMath.h"
+#include "platform/scene/Renderers.h"
+
+namespace engine::desktop {
+
+void SceneRenderer::Render(Scene& scene, float dt, double gameTime, GLuint framebuffer, int width, int height,
+                           const GpuTexture& font) {
+  collector_.Collect(scene, snapshot_);
+  batcher_.Update(snapshot_.items);
+  particles_.Step(snapshot_.particles, dt, gameTime);
+  meshes_.ResetCounters();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (const Camera* camera : snapshot_.cameras) DrawCamera(*camera, width, height, font);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width, height);
+
+  stats_.cameras = int(snapshot_.cameras.size());
+  stats_.drawCalls = meshes_.drawCalls();
+  stats_.batchedObjects = batcher_.mergedCount();
+  stats_.batches = batcher_.batches().size();
+  stats_.particles = particles_.particleCount();
+  if (++framesSincePurge_ >= 300) {
+    framesSincePurge_ = 0;
+    cache_.Purge();
+  }
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const GpuTexture& font) {
+  const glm::ivec4 vp = ViewportPixels(camera.viewport, width, height);
+  if (vp.z <= 0 || vp.w <= 0) return;
+  glViewport(vp.x, vp.y, vp.z, vp.w);
+  glScissor(vp.x, vp.y, vp.z, vp.w);
+  glEnable(GL_SCISSOR_TEST);
+  const Transform& t = camera.transform();
+  const CameraView view = MakeCameraView(t.position(), t.rotation(), camera.fieldOfView, float(vp.z) / float(vp.w),
+                                         camera.nearClip, camera.farClipPlane);
+  const Frustum frustum(view.viewProjection);
+  const SceneLook look = LookOf(snapshot_);
+  const Material* skybox = snapshot_.settings ? snapshot_.settings->skybox.get() : nullptr;
+
+  const bool sky = camera.clearToSky && skybox;
+  glDepthMask(GL_TRUE);
+  glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
+  glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  meshes_.DrawOpaque(view, frustum, snapshot_.items, batcher_, look, cache_);
+  if (sky) sky_.Draw(view, *skybox, look, cache_);
+  meshes_.DrawTransparent(view, frustum, snapshot_.items, look, cache_);
+  labels_.Draw(view, snapshot_.labels, font);
+  particlePass_.Draw(view, particles_, look);
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,32 @@
+#pragma once
+// The sky behind everything: a vertical gradient from the skybox material (its colour is the
+// zenith, its main texture -- rows from the top -- the whole gradient from zenith to horizon),
+// melting into the fog colour at the horizon when the scene has fog.
+#include "platform/desktop/gl/GlProgram.h"
+#include "platform/desktop/render/SceneLook.h"
+#include "platform/desktop/render/ViewMath.h"
+
+namespace engine {
+class Material;
+}
+
+namespace engine::desktop {
+
+class GpuCache;
+
+class SkyPass {
+ public:
+  SkyPass();
+  ~SkyPass();
+  SkyPass(const SkyPass&) = delete;
+  SkyPass& operator=(const SkyPass&) = delete;
+
+  /// Fills what the opaque scene left empty in the bound viewport with the sky.
+  void Draw(const CameraView& view, const Material& skybox, const SceneLook& look, GpuCache& cache);
+
+ private:
+  GlProgram program_;
+  GLuint vao_ = 0;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,74 @@
+#pragma once
+// The desktop game's own settings: video, input and the game's web addresses, kept in
+// $XDG_CONFIG_HOME/monster-truck/settings.toml (~/.config/... when unset). Read at start; a file
+// that does not parse, or a value that makes no sense, is reported in the log and the default
+// stands. Written again whenever a setting changes.
+#include <filesystem>
+#include <string>
+
+#include "platform/input/Bindings.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::desktop {
+
+enum class WindowMode { Windowed, Fullscreen, Borderless };
+
+/// Frames per second the loop is held to when vsync does not already hold it.
+enum class FrameCap { Off, Fps30, Fps60, Fps120, Fps144, Display };
+
+struct VideoSettings {
+  WindowMode mode = WindowMode::Windowed;
+  int width = 1280;  // windowed size, in screen coordinates
+  int height = 720;
+  bool vsync = true;
+  FrameCap frameCap = FrameCap::Display;
+  float uiScale = 1.0f;  // 0.5..2, on top of fitting the 1280x720 canvas to the window
+
+  friend bool operator==(const VideoSettings&, const VideoSettings&) = default;
+};
+
+struct InputSettings {
+  Bindings bindings = Bindings::Defaults();
+  float deadZone = 0.2f;
+  bool rumble = true;
+  /// Losing the window's focus pauses a running event.
+  bool pauseOnFocusLoss = true;
+
+  friend bool operator==(const InputSettings&, const InputSettings&) = default;
+};
+
+/// The addresses the game may open; empty means the button opens nothing.
+struct AddressSettings {
+  std::string storePage, privacyPolicy, socialPage;
+
+  friend bool operator==(const AddressSettings&, const AddressSettings&) = default;
+};
+
+struct DesktopSettings {
+  VideoSettings video;
+  InputSettings input;
+  AddressSettings addresses;
+
+  friend bool operator==(const DesktopSettings&, const DesktopSettings&) = default;
+};
+
+std::filesystem::path DefaultSettingsFile();
+
+/// The settings in `file`; defaults when it does not exist. Problems go to the log.
+DesktopSettings LoadSettings(const std::filesystem::path& file);
+/// Writes the settings (through a temporary file, so a crash leaves the old file whole).
+/// False, with a log line, when the file could not be written.
+bool SaveSettings(const std::filesystem::path& file, const DesktopSettings& settings);
+
+/// Hands the input settings to the input state and the addresses to the engine's address book.
+void ApplySettings(const DesktopSettings& settings, Engine& engine);
+/// The input settings as the input state holds them now (the game may have rebound keys).
+InputSettings CurrentInputSettings(bool pauseOnFocusLoss);
+
+/// Frames per second of a cap; 0 for Off, -1 for Display.
+int FramesPerSecond(FrameCap cap);
+
+}  // namespace engine::desktop

@@ -1,0 +1,29 @@
+#pragma once
+// Draws Dear ImGui draw lists with our own GL program (the UI and anything else drawn in 2D over
+// the 3D view). Texture id 0 stands for the font atlas of this GL context; any other id is a GL
+// texture name.
+#include "platform/desktop/gl/GlProgram.h"
+#include "platform/desktop/gl/GpuTexture.h"
+
+struct ImDrawData;
+
+namespace engine::desktop {
+
+class DrawListRenderer {
+ public:
+  DrawListRenderer();
+  ~DrawListRenderer();
+  DrawListRenderer(const DrawListRenderer&) = delete;
+  DrawListRenderer& operator=(const DrawListRenderer&) = delete;
+
+  /// Draws over the bound framebuffer of `width` x `height` pixels.
+  void Draw(const ImDrawData& data, int width, int height);
+  const GpuTexture& fontTexture() const { return font_; }
+
+ private:
+  GlProgram program_;
+  GpuTexture font_;
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,154 @@
+#include "platform/desktop/window/GlWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/core/Log.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MT_PAUSE_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MT_PAUSE_LEAK_CHECK 1
+#endif
+#endif
+#ifdef MT_PAUSE_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace engine::desktop {
+namespace {
+
+// The GL driver keeps a few allocations of its own start-up for the life of the process; they
+// are its business, not leaks of the game's. Only sanitizer builds have a leak checker to tell.
+class DriverAllocations {
+ public:
+#ifdef MT_PAUSE_LEAK_CHECK
+  DriverAllocations() { __lsan_disable(); }
+  ~DriverAllocations() { __lsan_enable(); }
+#else
+  DriverAllocations() = default;
+#endif
+  DriverAllocations(const DriverAllocations&) = delete;
+  DriverAllocations& operator=(const DriverAllocations&) = delete;
+};
+
+Uint32 FullscreenFlag(WindowMode mode) {
+  switch (mode) {
+    case WindowMode::Windowed: return 0;
+    case WindowMode::Fullscreen: return SDL_WINDOW_FULLSCREEN;
+    case WindowMode::Borderless: return SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<GlWindow> GlWindow::Open(const WindowRequest& request, std::string& error) {
+  if (!request.hidden && NoDisplayToShow()) {
+    error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (SDL_VIDEODRIVER=offscreen renders without one)";
+    return nullptr;
+  }
+  auto video = std::make_unique<SdlVideo>();
+  if (!video->ok()) {
+    error = video->error();
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (request.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+  if (!request.hidden) flags |= FullscreenFlag(request.mode);
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  {
+    [[maybe_unused]] DriverAllocations driver;
+    window = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(request.width, 1), std::max(request.height, 1), flags);
+    if (window) context = SDL_GL_CreateContext(window);
+  }
+  if (!window) {
+    error = std::string("could not open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (!context) {
+    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  if (epoxy_gl_version() < 33) {
+    error = "OpenGL 3.3 is needed; the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+            std::to_string(epoxy_gl_version() % 10);
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  auto made = std::unique_ptr<GlWindow>(new GlWindow(std::move(video), window, context, request.hidden ? WindowMode::Windowed : request.mode));
+  made->SetVsync(request.vsync && !request.hidden);
+  log::Info("OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return made;
+}
+
+GlWindow::GlWindow(std::unique_ptr<SdlVideo> video, SDL_Window* window, void* context, WindowMode mode)
+    : video_(std::move(video)), window_(window), context_(context), mode_(mode) {}
+
+GlWindow::~GlWindow() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+}
+
+glm::ivec2 GlWindow::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {std::max(w, 1), std::max(h, 1)};
+}
+
+glm::ivec2 GlWindow::windowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {std::max(w, 1), std::max(h, 1)};
+}
+
+void GlWindow::SetMode(WindowMode mode, int width, int height) {
+  if (mode == WindowMode::Fullscreen) {
+    SDL_DisplayMode wanted{};
+    wanted.w = width;
+    wanted.h = height;
+    SDL_DisplayMode closest{};
+    if (SDL_GetClosestDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_), 0), &wanted, &closest))
+      SDL_SetWindowDisplayMode(window_, &closest);
+  }
+  if (SDL_SetWindowFullscreen(window_, FullscreenFlag(mode)) != 0) {
+    log::Warn("could not switch the window mode: ", SDL_GetError());
+    return;
+  }
+  if (mode == WindowMode::Windowed) {
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  mode_ = mode;
+}
+
+void GlWindow::SetVsync(bool on) {
+  // Adaptive vsync first (it tears rather than halves the rate when a frame is late).
+  if (on && SDL_GL_SetSwapInterval(-1) == 0) return;
+  if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) log::Debug("swap interval not supported: ", SDL_GetError());
+}
+
+int GlWindow::refreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_), 0), &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
+  return 60;
+}
+
+void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace engine::desktop

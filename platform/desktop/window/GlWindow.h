@@ -1,0 +1,57 @@
+#pragma once
+// The game's window and its OpenGL 3.3 core context: windowed, fullscreen or borderless
+// fullscreen, vsync on or off, sized in screen coordinates and drawn in (HiDPI) pixels.
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/desktop/settings/DesktopSettings.h"
+#include "platform/desktop/window/SdlVideo.h"
+
+struct SDL_Window;
+
+namespace engine::desktop {
+
+struct WindowRequest {
+  std::string title = "Monster Truck";
+  WindowMode mode = WindowMode::Windowed;
+  int width = 1280;
+  int height = 720;
+  bool vsync = true;
+  bool hidden = false;  // offscreen rendering: a context without a window on screen
+};
+
+class GlWindow {
+ public:
+  /// Opens the window and makes its context current; nullptr (and `error` says why) when there
+  /// is no display, no window, or no OpenGL 3.3.
+  static std::unique_ptr<GlWindow> Open(const WindowRequest& request, std::string& error);
+  ~GlWindow();
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+
+  SDL_Window* sdl() const { return window_; }
+  /// Size of the framebuffer in pixels (larger than the window on HiDPI screens).
+  glm::ivec2 drawableSize() const;
+  /// Size in screen coordinates (what mouse and touch positions are measured in).
+  glm::ivec2 windowSize() const;
+  WindowMode mode() const { return mode_; }
+  /// Switches mode; a windowed window takes `width` x `height`, exclusive fullscreen the display
+  /// mode closest to it.
+  void SetMode(WindowMode mode, int width, int height);
+  void SetVsync(bool on);
+  /// Refresh rate of the window's display in Hz (60 when it is not known).
+  int refreshRate() const;
+  void Swap();
+
+ private:
+  GlWindow(std::unique_ptr<SdlVideo> video, SDL_Window* window, void* context, WindowMode mode);
+
+  std::unique_ptr<SdlVideo> video_;
+  SDL_Window* window_;
+  void* context_;
+  WindowMode mode_;
+};
+
+}  // namespace engine::desktop
