@@ -10,6 +10,7 @@
 #include "content/gameplay/Scenery.h"
 #include "content/gameplay/TruckTemplates.h"
 #include "gameplay/GManger.h"
+#include "platform/audio/ClipSynth.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Paths.h"
 #include "platform/physics/Physics.h"
@@ -71,7 +72,7 @@ void BuildGameplayScene(engine::Scene& scene, const std::filesystem::path& dataD
   BuildScenery(scene, gm, locations, *kit);
   BuildCameras(scene, gm);
   BuildHud(scene, dataDir / "hud", texts, gm, clock, audio);
-  BuildTruckTemplates(gm, dataDir / "vehicles", nullptr);
+  BuildTruckTemplates(gm, dataDir / "vehicles", engine::SharedGameClips().nitroBurst);
   BuildLevelObjects(scene, gm, levels, kit);
 
   scene.CreateObject("Advertising").AddComponent<engine::Advertising>(
