@@ -30,11 +30,11 @@ constexpr float kStep = 1.0f / 60.0f;
 
 const Track& Course() {
   static const Track track = [] {
-    mt::test::TrackSpec spec;
-    spec.straight = 300.0f;
-    spec.radius = 60.0f;
-    spec.ramp = true;
-    return mt::test::MakeTrack(spec);
+    mt::test::TrackPlan plan;
+    plan.straight = 300.0f;
+    plan.radius = 60.0f;
+    plan.ramp = true;
+    return mt::test::MakeTrack(plan);
   }();
   return track;
 }

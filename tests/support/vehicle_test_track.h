@@ -31,7 +31,7 @@ struct PlacedBox {
   float yawDegrees;
 };
 
-struct TrackSpec {
+struct TrackPlan {
   float straight = 120.0f;  // length of each straight, m
   float radius = 35.0f;     // of the half circles
   float roadWidth = 16.0f;
@@ -71,56 +71,56 @@ inline std::shared_ptr<engine::Mesh> GridMesh(float size, float cell) {
 }
 
 /// A point `s` metres along the loop's centre line and the direction of travel there.
-inline void AlongLoop(const TrackSpec& spec, float s, glm::vec3& point, glm::vec3& heading, float offset = 0.0f) {
-  const float half = 0.5f * spec.straight, r = spec.radius, arc = glm::pi<float>() * r;
-  s = std::fmod(s, 2.0f * spec.straight + 2.0f * arc);
-  if (s < spec.straight) {  // up the +X side
+inline void AlongLoop(const TrackPlan& plan, float s, glm::vec3& point, glm::vec3& heading, float offset = 0.0f) {
+  const float half = 0.5f * plan.straight, r = plan.radius, arc = glm::pi<float>() * r;
+  s = std::fmod(s, 2.0f * plan.straight + 2.0f * arc);
+  if (s < plan.straight) {  // up the +X side
     point = {r + offset, 0, -half + s};
     heading = {0, 0, 1};
-  } else if ((s -= spec.straight) < arc) {  // round the far end, turning left
+  } else if ((s -= plan.straight) < arc) {  // round the far end, turning left
     const float a = s / r;
     point = {(r + offset) * std::cos(a), 0, half + (r + offset) * std::sin(a)};
     heading = {-std::sin(a), 0, std::cos(a)};
-  } else if ((s -= arc) < spec.straight) {  // down the -X side
+  } else if ((s -= arc) < plan.straight) {  // down the -X side
     point = {-r - offset, 0, half - s};
     heading = {0, 0, -1};
   } else {  // round the near end
-    const float a = (s - spec.straight) / r;
+    const float a = (s - plan.straight) / r;
     point = {-(r + offset) * std::cos(a), 0, -half - (r + offset) * std::sin(a)};
     heading = {std::sin(a), 0, -std::cos(a)};
   }
 }
 
-inline Track MakeTrack(const TrackSpec& spec) {
+inline Track MakeTrack(const TrackPlan& plan) {
   Track track;
-  track.length = 2.0f * spec.straight + 2.0f * glm::pi<float>() * spec.radius;
+  track.length = 2.0f * plan.straight + 2.0f * glm::pi<float>() * plan.radius;
   glm::vec3 p, h;
-  const int waypoints = static_cast<int>(track.length / spec.waypointSpacing);
+  const int waypoints = static_cast<int>(track.length / plan.waypointSpacing);
   for (int i = 0; i < waypoints; ++i) {
-    AlongLoop(spec, track.length * static_cast<float>(i + 1) / static_cast<float>(waypoints), p, h);
+    AlongLoop(plan, track.length * static_cast<float>(i + 1) / static_cast<float>(waypoints), p, h);
     track.route.push_back(p);
   }
-  track.start = {spec.radius, 0.0f, -0.5f * spec.straight + 5.0f};
+  track.start = {plan.radius, 0.0f, -0.5f * plan.straight + 5.0f};
 
   constexpr float kChunk = 50.0f;
   track.groundChunk = GridMesh(kChunk, 10.0f);
-  const float reachX = spec.radius + spec.roadWidth + 30.0f;
-  const float reachZ = 0.5f * spec.straight + spec.radius + spec.roadWidth + 30.0f;
+  const float reachX = plan.radius + plan.roadWidth + 30.0f;
+  const float reachZ = 0.5f * plan.straight + plan.radius + plan.roadWidth + 30.0f;
   for (float z = -reachZ; z < reachZ; z += kChunk)
     for (float x = -reachX; x < reachX; x += kChunk) track.chunkCenters.push_back({x + 0.5f * kChunk, 0, z + 0.5f * kChunk});
 
-  if (spec.fences) {
+  if (plan.fences) {
     constexpr float kPanel = 4.0f;
     for (float side : {-1.0f, 1.0f}) {
-      const float offset = side * 0.5f * spec.roadWidth;
+      const float offset = side * 0.5f * plan.roadWidth;
       for (float s = 0.5f * kPanel; s < track.length; s += kPanel) {
-        AlongLoop(spec, s, p, h, offset);
+        AlongLoop(plan, s, p, h, offset);
         const float yaw = glm::degrees(std::atan2(h.x, h.z));
         track.fences.push_back({p + glm::vec3(0, 0.6f, 0), {0.4f, 1.2f, kPanel}, yaw});
       }
     }
   }
-  if (spec.ramp) track.ramp = PlacedBox{{spec.radius, 0.0f, 0.0f}, spec.rampSize, 0.0f};
+  if (plan.ramp) track.ramp = PlacedBox{{plan.radius, 0.0f, 0.0f}, plan.rampSize, 0.0f};
   return track;
 }
 

@@ -37,8 +37,8 @@ float DistanceToRoute(const glm::vec3& p, const std::vector<glm::vec3>& route) {
   return best;
 }
 
-LapRecord DriveOneLap(const TrackSpec& spec) {
-  const Track track = MakeTrack(spec);
+LapRecord DriveOneLap(const TrackPlan& plan) {
+  const Track track = MakeTrack(plan);
   EngineFixture fixture;
   AIDriver* driver = nullptr;
   CarController* car = nullptr;
@@ -69,8 +69,8 @@ LapRecord DriveOneLap(const TrackSpec& spec) {
 }
 
 TEST(VehicleComputerDriver, LapsAClosedRouteOnFlatGround) {
-  const LapRecord lap = DriveOneLap(TrackSpec{});
-  const float length = MakeTrack(TrackSpec{}).length;
+  const LapRecord lap = DriveOneLap(TrackPlan{});
+  const float length = MakeTrack(TrackPlan{}).length;
   EXPECT_TRUE(lap.lapped) << "after " << lap.seconds << " s";
   EXPECT_TRUE(lap.inOrder);
   EXPECT_LT(lap.seconds, length / 10.0f) << "averaging under 36 km/h";
@@ -80,9 +80,9 @@ TEST(VehicleComputerDriver, LapsAClosedRouteOnFlatGround) {
 }
 
 TEST(VehicleComputerDriver, LapsARouteWithAJumpRamp) {
-  TrackSpec spec;
-  spec.ramp = true;
-  const LapRecord lap = DriveOneLap(spec);
+  TrackPlan plan;
+  plan.ramp = true;
+  const LapRecord lap = DriveOneLap(plan);
   EXPECT_TRUE(lap.lapped) << "after " << lap.seconds << " s";
   EXPECT_TRUE(lap.inOrder);
   EXPECT_GT(lap.highest, 1.5f) << "it went over the ramp";
@@ -131,7 +131,7 @@ TEST(VehicleComputerDriver, SwitchedOffItLeavesNeutralInputAndWritesNoMore) {
   EngineFixture fixture;
   AIDriver* driver = nullptr;
   CarController* car = nullptr;
-  const Track track = MakeTrack(TrackSpec{});
+  const Track track = MakeTrack(TrackPlan{});
   fixture.Load([&](Scene& s) {
     BuildTrack(s, track);
     car = &AddTruck(s, "Truck", track.start);
@@ -149,7 +149,7 @@ TEST(VehicleComputerDriver, SwitchedOffItLeavesNeutralInputAndWritesNoMore) {
 
 TEST(VehicleComputerDriver, DrivesCarefulInTheDriftPreset) {
   VehicleSettings::Get().handling = HandlingPreset::Drift;
-  const LapRecord lap = DriveOneLap(TrackSpec{});
+  const LapRecord lap = DriveOneLap(TrackPlan{});
   VehicleSettings::Get() = VehicleSettings{};
   EXPECT_TRUE(lap.lapped) << "after " << lap.seconds << " s";
   EXPECT_LT(lap.farthestOffRoute, 5.0f);

@@ -16,9 +16,9 @@ using namespace engine;
 class Race {
  public:
   Race() {
-    TrackSpec spec;
-    spec.ramp = true;
-    const Track track = MakeTrack(spec);
+    TrackPlan plan;
+    plan.ramp = true;
+    const Track track = MakeTrack(plan);
     fixture_.Load([&](Scene& s) {
       BuildTrack(s, track);
       WaypointContainer& route = BuildRoute(s, track.route);
