@@ -26,7 +26,10 @@ void BM_RaceFourTrucks720p(benchmark::State& state) {
   }
   const auto save = std::filesystem::temp_directory_path() / ("mt-render-bench-" + std::to_string(getpid()) + ".db");
   {
-    engine::Engine game(engine::SaveStore::Open(save), engine::EngineConfig{.seed = 1, .headless = true});
+    engine::EngineConfig config;
+    config.seed = 1;
+    config.headless = true;  // no window of its own: the offscreen renderer draws
+    engine::Engine game(engine::SaveStore::Open(save), config);
     game.RegisterScene(2, "race", [](engine::Scene& s) { mt::test::BuildDemoScene(s, {.trucks = 4, .driving = true}); });
     game.LoadScene(2);
     game.ApplyPendingLoad();

@@ -7,6 +7,8 @@
 #include "content/gameplay/TruckStyle.h"
 #include "content/gameplay/WheelVisuals.h"
 #include "gameplay/GManger.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/ClipSynth.h"
 #include "platform/scene/Renderers.h"
 #include "platform/vehicle/Vehicle.h"
 #include "race/CarPositioning.h"
@@ -63,6 +65,15 @@ engine::GameObject& BaseTruck(engine::Scene& scene, const std::string& name, con
   return truck;
 }
 
+/// The engine's hum: a looping source on the truck, whose pitch the mixer raises with its speed.
+void AddEngineSound(engine::Scene& scene, engine::GameObject& truck) {
+  auto& hum = Child(scene, truck, "EngineSound", {0, 1.0f, 1.0f}).AddComponent<engine::AudioSource>();
+  hum.clip = engine::SharedGameClips().engineHum;
+  hum.loop = true;
+  hum.playOnAwake = true;
+  hum.setVolume(0.45f);
+}
+
 engine::ObjectTemplate RaceTruck(const TruckStyle& style, engine::TruckTuning tuning,
                                  std::shared_ptr<engine::AudioClip> nitroSound) {
   return [style, tuning, nitroSound](engine::Scene& scene) -> engine::GameObject& {
@@ -76,6 +87,7 @@ engine::ObjectTemplate RaceTruck(const TruckStyle& style, engine::TruckTuning tu
     manager.sparkEffect = SparkEffectTemplate();
     manager.nossound = nitroSound;
     manager.TireMat = SharedTruckMaterials(style).tyre;
+    AddEngineSound(scene, truck);
     SetLayerDeep(truck, layers::kPlayerTruck);
     return truck;
   };

@@ -98,6 +98,28 @@ TEST_F(OffscreenScene, TextureOffsetAndDecalChangeThePixels) {
   EXPECT_NE(mt::test::Bluish(moved.At(left, y)), mt::test::Bluish(decorated.At(left, y)));
 }
 
+TEST_F(OffscreenScene, EditedMeshesAndTexturesAreUploadedAgain) {
+  engine::MeshRenderer* renderer = nullptr;
+  std::shared_ptr<engine::Texture> paint;
+  Build([&](engine::Scene& s) {
+    renderer = Box(s, "box", kAhead, glm::vec3(2), {1, 1, 1, 1}).GetComponent<engine::MeshRenderer>();
+    paint = engine::Texture::Solid("paint", {1, 0, 0, 1});
+    renderer->material()->setMainTexture(paint);
+  });
+  ASSERT_TRUE(mt::test::Reddish(Frame().At(kWidth / 2, kHeight / 2)));
+  paint->SetPixel(0, 0, {0, 1, 0, 1});
+  EXPECT_TRUE(mt::test::Reddish(Frame().At(kWidth / 2, kHeight / 2))) << "same version: the copy stands";
+  ++paint->version;
+  EXPECT_TRUE(mt::test::Greenish(Frame().At(kWidth / 2, kHeight / 2)));
+
+  engine::Mesh& mesh = *renderer->mesh;
+  for (auto& p : mesh.positions) p.x += 4.0f;  // moved to the right within the mesh
+  ++mesh.version;
+  const Pixels moved = Frame();
+  EXPECT_FALSE(mt::test::Greenish(moved.At(kWidth / 2, kHeight / 2)));
+  EXPECT_GT(moved.Centroid(mt::test::Greenish).x, kWidth / 2.0f + 40);
+}
+
 TEST_F(OffscreenScene, FacesShowFromOutsideOnly) {
   // A ground plane facing up: seen from above it shows, from below it is culled.
   Build([&](engine::Scene& s) {

@@ -15,9 +15,9 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return std::string(text.data());
 }
 
-GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
+GLuint Compile(std::string_view name, GLenum stage, std::string_view defines, std::string_view source) {
   const GLuint shader = glCreateShader(stage);
-  const std::string full = std::string(kGlslVersion) + std::string(source);
+  const std::string full = std::string(kGlslVersion) + std::string(defines) + std::string(source);
   const char* text = full.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
@@ -33,11 +33,12 @@ GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
 
 }  // namespace
 
-GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
-  const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
+GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+                     std::string_view defines) {
+  const GLuint vs = Compile(name, GL_VERTEX_SHADER, defines, vertexSource);
   GLuint fs = 0;
   try {
-    fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+    fs = Compile(name, GL_FRAGMENT_SHADER, defines, fragmentSource);
   } catch (...) {
     glDeleteShader(vs);
     throw;

@@ -12,7 +12,9 @@ namespace engine::desktop {
 class GlProgram {
  public:
   /// Compiles and links; throws std::runtime_error with the driver's log when that fails.
-  GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+  /// `defines` ("#define FOG 1\n"...) go after the version line of both stages.
+  GlProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+            std::string_view defines = {});
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/desktop/gl/DriverAllocations.h"
 #include "platform/scene/Mesh.h"
 
 namespace engine::desktop {
@@ -70,7 +71,7 @@ void GpuMesh::Upload(const Mesh& mesh) {
 void GpuMesh::Draw() const {
   if (indexCount_ == 0) return;
   glBindVertexArray(vao_);
-  glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+  DriverCall([&] { glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr); });
 }
 
 }  // namespace engine::desktop

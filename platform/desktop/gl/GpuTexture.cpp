@@ -1,5 +1,6 @@
 #include "platform/desktop/gl/GpuTexture.h"
 
+#include "platform/desktop/gl/DriverAllocations.h"
 #include "platform/scene/Texture.h"
 
 namespace engine::desktop {
@@ -25,7 +26,7 @@ void GpuTexture::Upload(int width, int height, const std::uint8_t* rgba, bool re
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   if (smooth) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    DriverCall([] { glGenerateMipmap(GL_TEXTURE_2D); });  // drawn by the driver with a shader of its own
     // Bilinear within the nearest mip level: trilinear costs a software rasteriser twice the
     // texel reads for a difference hardly seen at the game's distances.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

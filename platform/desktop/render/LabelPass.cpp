@@ -4,6 +4,7 @@
 #include <imgui_internal.h>  // ImTextCharFromUtf8
 
 #include "platform/core/GameObject.h"
+#include "platform/desktop/gl/DriverAllocations.h"
 #include "platform/desktop/ui/FontAtlas.h"
 #include "platform/scene/Renderers.h"
 
@@ -103,7 +104,7 @@ void LabelPass::Draw(const CameraView& view, const std::vector<const TextLabel3D
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+  DriverCall([&] { glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size())); });
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);

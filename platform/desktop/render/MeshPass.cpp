@@ -1,6 +1,7 @@
 #include "platform/desktop/render/MeshPass.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/desktop/gl/GpuCache.h"
 #include "platform/scene/Material.h"
@@ -16,13 +17,17 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+#if FOG
 out vec3 vWorld;
+#endif
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
+#if FOG
   vWorld = world.xyz;
+#endif
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv;
   vColor = aColor;
@@ -32,63 +37,83 @@ void main() {
 
 // Main texture (tiled and offset) times the material colour and the vertex tint; the decal
 // (mud, stickers) laid over it by its own alpha; Lambert sun plus ambient; linear distance fog.
+// Fog and decal are compiled in only where they are used: a software rasteriser pays for every
+// interpolated value and every instruction, on every pixel.
 constexpr const char* kFragment = R"(
+#if FOG
 in vec3 vWorld;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, end
+#endif
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uMainTex;
+#if DECAL
 uniform sampler2D uDecalTex;
+uniform vec2 uDecalOffset;
+#endif
 uniform vec4 uColor;
 uniform vec4 uMainTransform;  // scale xy, offset zw
-uniform vec2 uDecalOffset;
-uniform float uHasDecal;
 uniform float uUnlit;
 uniform float uEmission;
 uniform vec3 uTowardsLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, end, on
 out vec4 fragColor;
 void main() {
   vec4 base = texture(uMainTex, vUv * uMainTransform.xy + uMainTransform.zw) * uColor * vColor;
-  if (uHasDecal > 0.5) {
-    vec4 decal = texture(uDecalTex, vUv + uDecalOffset);
-    base.rgb = mix(base.rgb, decal.rgb, decal.a);
-  }
+#if DECAL
+  vec4 decal = texture(uDecalTex, vUv + uDecalOffset);
+  base.rgb = mix(base.rgb, decal.rgb, decal.a);
+#endif
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, uTowardsLight), 0.0);
   vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse) + base.rgb * uEmission;
   vec3 color = mix(lit, base.rgb, uUnlit);
-  if (uFog.z > 0.5) {  // the same for every pixel, so a software rasteriser skips it when off
-    float fog = clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    color = mix(color, uFogColor, fog);
-  }
+#if FOG
+  float fog = clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+  color = mix(color, uFogColor, fog);
+#endif
   fragColor = vec4(color, base.a);
 }
 )";
 
+std::string Defines(bool fog, bool decal) {
+  return std::string("#define FOG ") + (fog ? "1" : "0") + "\n#define DECAL " + (decal ? "1" : "0") + "\n";
+}
+
 }  // namespace
 
-MeshPass::MeshPass() : program_("mesh", kVertex, kFragment), fallback_(Material::Make("default", glm::vec4(0.8f))) {
+MeshPass::MeshPass() : fallback_(Material::Make("default", glm::vec4(0.8f))) {
+  for (int fog = 0; fog < 2; ++fog)
+    for (int decal = 0; decal < 2; ++decal) {
+      auto& program = programs_[fog][decal];
+      program = std::make_unique<GlProgram>("mesh", kVertex, kFragment, Defines(fog, decal));
+      program->Use();
+      program->Set("uMainTex", 0);
+      if (decal) program->Set("uDecalTex", 1);
+    }
   const std::uint8_t white[4] = {255, 255, 255, 255};
   white_.Upload(1, 1, white, true, false);
-  program_.Use();
-  program_.Set("uMainTex", 0);
-  program_.Set("uDecalTex", 1);
 }
 
 void MeshPass::Begin(const CameraView& view, const SceneLook& look) {
-  program_.Use();
-  program_.Set("uViewProjection", view.viewProjection);
-  program_.Set("uCameraPosition", view.position);
-  program_.Set("uTowardsLight", look.sun.towardsLight);
-  program_.Set("uLightColor", look.sun.color);
-  program_.Set("uAmbient", look.ambient);
-  program_.Set("uFogColor", look.fogColor);
-  program_.Set("uFog", glm::vec3(look.fogStart, look.fogEnd, look.fog ? 1.0f : 0.0f));
+  fog_ = look.fog;
+  for (auto& program : programs_[fog_ ? 1 : 0]) {
+    program->Use();
+    program->Set("uViewProjection", view.viewProjection);
+    program->Set("uTowardsLight", look.sun.towardsLight);
+    program->Set("uLightColor", look.sun.color);
+    program->Set("uAmbient", look.ambient);
+    if (fog_) {
+      program->Set("uCameraPosition", view.position);
+      program->Set("uFogColor", look.fogColor);
+      program->Set("uFog", glm::vec2(look.fogStart, look.fogEnd));
+    }
+  }
+  current_ = nullptr;
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
@@ -97,26 +122,29 @@ void MeshPass::Begin(const CameraView& view, const SceneLook& look) {
 
 void MeshPass::UseMaterial(const Material* material, GpuCache& cache) {
   if (!material) material = fallback_.get();
-  program_.Set("uColor", material->color());
-  const glm::vec2 scale = material->textureScale(), offset = material->mainTextureOffset();
-  program_.Set("uMainTransform", glm::vec4(scale, offset));
-  program_.Set("uUnlit", material->unlit() ? 1.0f : 0.0f);
-  program_.Set("uEmission", material->emission());
   // Both are fetched before either is bound: a first upload binds to the active unit.
   const GpuTexture* main = cache.TextureFor(material->mainTexture());
   const GpuTexture* decal = cache.TextureFor(material->GetTexture(kDecalTex));
+  GlProgram* program = programs_[fog_ ? 1 : 0][decal ? 1 : 0].get();
+  if (program != current_) {
+    program->Use();
+    current_ = program;
+  }
+  program->Set("uColor", material->color());
+  program->Set("uMainTransform", glm::vec4(material->textureScale(), material->mainTextureOffset()));
+  program->Set("uUnlit", material->unlit() ? 1.0f : 0.0f);
+  program->Set("uEmission", material->emission());
   (main ? *main : white_).Bind(0);
-  program_.Set("uHasDecal", decal ? 1.0f : 0.0f);
   if (decal) {
     decal->Bind(1);
-    program_.Set("uDecalOffset", material->GetTextureOffset(kDecalTex));
+    program->Set("uDecalOffset", material->GetTextureOffset(kDecalTex));
   }
 }
 
 void MeshPass::SetModel(const glm::mat4& model) {
-  program_.Set("uModel", model);
+  current_->Set("uModel", model);
   const glm::mat3 linear(model);
-  program_.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+  current_->Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
   // A mirrored object (negative scale) turns its winding around too.
   glFrontFace(glm::determinant(linear) < 0.0f ? (kFrontFaceWinding == GL_CW ? GL_CCW : GL_CW) : kFrontFaceWinding);
 }
@@ -140,12 +168,11 @@ void MeshPass::DrawItems(const std::vector<const DrawItem*>& visible, GpuCache& 
 void MeshPass::DrawOpaque(const CameraView& view, const Frustum& frustum, const std::vector<DrawItem>& items,
                           const StaticBatcher& batcher, const SceneLook& look, GpuCache& cache) {
   // Near things first, so the depth test turns away the pixels they hide before those are
-  // shaded (a software rasteriser spends its time shading). Huge things -- the ground, the
-  // road -- go last: they are behind everything that stands on them.
+  // shaded (a software rasteriser spends its time shading). Huge things -- the road, the
+  // ground -- go last, the smaller first: each lies on top of the next.
   opaque_.clear();
   const auto key = [&](const glm::vec3& centre, float radius) {
-    const float distance = glm::length(centre - view.position);
-    return radius > kHugeRadius ? 1e9f + distance : distance;
+    return radius > kHugeRadius ? 1e9f + radius : glm::length(centre - view.position);
   };
   for (const auto& batch : batcher.batches())
     if (batch->gpu && frustum.Sees(batch->centre, batch->radius))

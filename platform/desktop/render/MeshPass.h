@@ -30,6 +30,7 @@ class MeshPass {
 
  private:
   void Begin(const CameraView& view, const SceneLook& look);
+  /// Picks the shader variant for the material (decal or not) and sets the material's uniforms.
   void UseMaterial(const Material* material, GpuCache& cache);
   void SetModel(const glm::mat4& model);
   void DrawItems(const std::vector<const DrawItem*>& visible, GpuCache& cache);
@@ -43,7 +44,10 @@ class MeshPass {
   /// Bounding radius (m) beyond which an object counts as ground rather than a thing on it.
   static constexpr float kHugeRadius = 60.0f;
 
-  GlProgram program_;
+  // [fog][decal]: the shader variants.
+  std::unique_ptr<GlProgram> programs_[2][2];
+  GlProgram* current_ = nullptr;
+  bool fog_ = false;
   GpuTexture white_;
   std::shared_ptr<Material> fallback_;
   std::vector<const DrawItem*> visible_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/gl/DriverAllocations.h"
 #include "platform/scene/Renderers.h"
 
 namespace engine::desktop {
@@ -144,7 +145,7 @@ void ParticlePass::Draw(const CameraView& view, const ParticleSimulator& particl
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDrawElements(GL_TRIANGLES, GLsizei(sorted_.size() * 6), GL_UNSIGNED_INT, nullptr);
+  DriverCall([&] { glDrawElements(GL_TRIANGLES, GLsizei(sorted_.size() * 6), GL_UNSIGNED_INT, nullptr); });
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);

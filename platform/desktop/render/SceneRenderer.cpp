@@ -1,5 +1,7 @@
 #include "platform/desktop/render/SceneRenderer.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/desktop/render/SceneLook.h"
@@ -18,9 +20,15 @@ void SceneRenderer::Render(Scene& scene, float dt, double gameTime, GLuint frame
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
-  glClearColor(0, 0, 0, 1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // What no camera covers is black; a camera over the whole target clears it itself.
+  const bool covered = std::any_of(snapshot_.cameras.begin(), snapshot_.cameras.end(), [&](const Camera* c) {
+    return ViewportPixels(c->viewport, width, height) == glm::ivec4(0, 0, width, height);
+  });
+  if (!covered) {
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   for (const Camera* camera : snapshot_.cameras) DrawCamera(*camera, width, height, font);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);

@@ -1,5 +1,6 @@
 #include "platform/desktop/render/SkyPass.h"
 
+#include "platform/desktop/gl/DriverAllocations.h"
 #include "platform/desktop/gl/GpuCache.h"
 #include "platform/scene/Material.h"
 
@@ -73,7 +74,7 @@ void SkyPass::Draw(const CameraView& view, const Material& skybox, const SceneLo
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  DriverCall([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
 }

@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include "platform/desktop/gl/DriverAllocations.h"
 #include "platform/desktop/ui/FontAtlas.h"
 
 namespace engine::desktop {
@@ -89,8 +90,10 @@ void DrawListRenderer::Draw(const ImDrawData& data, int width, int height) {
       glBindTexture(GL_TEXTURE_2D, texture ? texture : font_.name());
       // No renderer-has-vertex-offset flag is set, so ImGui splits lists instead and VtxOffset stays
       // 0: plain glDrawElements, which OpenGL ES 3.0 has too.
-      glDrawElements(GL_TRIANGLES, GLsizei(cmd.ElemCount), kIndexType,
-                     reinterpret_cast<const void*>(std::uintptr_t(cmd.IdxOffset) * sizeof(ImDrawIdx)));
+      DriverCall([&] {
+        glDrawElements(GL_TRIANGLES, GLsizei(cmd.ElemCount), kIndexType,
+                       reinterpret_cast<const void*>(std::uintptr_t(cmd.IdxOffset) * sizeof(ImDrawIdx)));
+      });
     }
   }
   glDisable(GL_SCISSOR_TEST);

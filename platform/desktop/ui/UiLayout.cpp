@@ -8,29 +8,6 @@
 #include "platform/ui/Widgets.h"
 
 namespace engine::desktop {
-
-glm::vec2 CanvasMapping::ToPixels(const glm::vec2& p) const {
-  return {p.x * pixelsPerUnit, pixels.y - p.y * pixelsPerUnit};
-}
-
-glm::vec2 CanvasMapping::ToCanvas(const glm::vec2& px) const {
-  return {px.x / pixelsPerUnit, (pixels.y - px.y) / pixelsPerUnit};
-}
-
-glm::vec4 CanvasMapping::PixelBox(const glm::vec4& r) const {
-  const glm::vec2 topLeft = ToPixels({r.x, r.y + r.w}), bottomRight = ToPixels({r.x + r.z, r.y});
-  return {topLeft, bottomRight};
-}
-
-CanvasMapping MapCanvas(int pixelWidth, int pixelHeight, float uiScale) {
-  CanvasMapping m;
-  m.pixels = glm::vec2(std::max(pixelWidth, 1), std::max(pixelHeight, 1));
-  const float fit = std::min(m.pixels.x / 1280.0f, m.pixels.y / 720.0f);
-  m.pixelsPerUnit = std::max(fit * std::clamp(uiScale, 0.25f, 4.0f), 1e-3f);
-  m.canvas = m.pixels / m.pixelsPerUnit;
-  return m;
-}
-
 namespace {
 
 // The rule of UIRect::CanvasRect: the anchor point in the parent, plus the offset, less the pivot.
@@ -40,21 +17,14 @@ glm::vec4 PlaceIn(const UIRect& rect, const glm::vec4& parent) {
   return {corner, rect.size};
 }
 
-}  // namespace
-
-glm::vec4 LayoutRect(const UIRect& rect, const CanvasMapping& mapping) {
-  for (Transform* t = rect.transform().parent(); t; t = t->parent())
-    if (const UIRect* p = t->gameObject().GetComponent<UIRect>()) return PlaceIn(rect, LayoutRect(*p, mapping));
-  return PlaceIn(rect, glm::vec4(0, 0, mapping.canvas));
-}
-
-bool UiNode::selectable() const { return button || toggle || slider || field; }
-
-namespace {
-
 int OrderOf(const Transform* t) {
   const UIRect* r = t->gameObject().GetComponent<UIRect>();
   return r ? r->order : 0;
+}
+
+void SortByOrder(std::vector<Transform*>& transforms) {
+  std::stable_sort(transforms.begin(), transforms.end(),
+                   [](const Transform* a, const Transform* b) { return OrderOf(a) < OrderOf(b); });
 }
 
 void Visit(Transform& t, glm::vec4 parentRect, bool greyed, int depth, std::vector<UiNode>& out) {
@@ -79,17 +49,47 @@ void Visit(Transform& t, glm::vec4 parentRect, bool greyed, int depth, std::vect
     out.push_back(node);
   }
   std::vector<Transform*> children = t.children();
-  std::stable_sort(children.begin(), children.end(), [](const Transform* a, const Transform* b) { return OrderOf(a) < OrderOf(b); });
+  SortByOrder(children);
   for (Transform* child : children) Visit(*child, parentRect, greyed, depth, out);
 }
 
 }  // namespace
 
+glm::vec2 CanvasMapping::ToPixels(const glm::vec2& p) const {
+  return {p.x * pixelsPerUnit, pixels.y - p.y * pixelsPerUnit};
+}
+
+glm::vec2 CanvasMapping::ToCanvas(const glm::vec2& px) const {
+  return {px.x / pixelsPerUnit, (pixels.y - px.y) / pixelsPerUnit};
+}
+
+glm::vec4 CanvasMapping::PixelBox(const glm::vec4& r) const {
+  const glm::vec2 topLeft = ToPixels({r.x, r.y + r.w}), bottomRight = ToPixels({r.x + r.z, r.y});
+  return {topLeft, bottomRight};
+}
+
+CanvasMapping MapCanvas(int pixelWidth, int pixelHeight, float uiScale) {
+  CanvasMapping m;
+  m.pixels = glm::vec2(std::max(pixelWidth, 1), std::max(pixelHeight, 1));
+  const float fit = std::min(m.pixels.x / kReferenceCanvas.x, m.pixels.y / kReferenceCanvas.y);
+  m.pixelsPerUnit = std::max(fit * std::clamp(uiScale, 0.25f, 4.0f), 1e-3f);
+  m.canvas = m.pixels / m.pixelsPerUnit;
+  return m;
+}
+
+glm::vec4 LayoutRect(const UIRect& rect, const CanvasMapping& mapping) {
+  for (Transform* t = rect.transform().parent(); t; t = t->parent())
+    if (const UIRect* p = t->gameObject().GetComponent<UIRect>()) return PlaceIn(rect, LayoutRect(*p, mapping));
+  return PlaceIn(rect, glm::vec4(0, 0, mapping.canvas));
+}
+
+bool UiNode::selectable() const { return button || toggle || slider || field; }
+
 std::vector<UiNode> CollectUi(Scene& scene, const CanvasMapping& mapping) {
   std::vector<Transform*> roots;
   for (const auto& object : scene.objects())
     if (!object->transform().parent()) roots.push_back(&object->transform());
-  std::stable_sort(roots.begin(), roots.end(), [](const Transform* a, const Transform* b) { return OrderOf(a) < OrderOf(b); });
+  SortByOrder(roots);
   std::vector<UiNode> nodes;
   for (Transform* root : roots) Visit(*root, glm::vec4(0, 0, mapping.canvas), false, 0, nodes);
   return nodes;

@@ -60,6 +60,7 @@ void PaintRadial(ImDrawList& draw, const Box& box, const glm::vec2& uvMin, const
 
 void PaintImage(ImDrawList& draw, const UiNode& node, Box box, GpuCache& cache) {
   const Image& image = *node.image;
+  if (image.color.a <= 0.0f) return;  // an invisible panel (a click catcher) costs no pixels
   const ImU32 col = Colour(image.color, node.greyed);
   const GpuTexture* texture = image.sprite ? cache.TextureFor(image.sprite->texture) : nullptr;
   glm::vec2 uvMin(0), uvMax(1);

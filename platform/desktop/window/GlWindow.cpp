@@ -4,34 +4,10 @@
 #include <epoxy/gl.h>
 
 #include "platform/core/Log.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define MT_PAUSE_LEAK_CHECK 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MT_PAUSE_LEAK_CHECK 1
-#endif
-#endif
-#ifdef MT_PAUSE_LEAK_CHECK
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "platform/desktop/gl/DriverAllocations.h"
 
 namespace engine::desktop {
 namespace {
-
-// The GL driver keeps a few allocations of its own start-up for the life of the process; they
-// are its business, not leaks of the game's. Only sanitizer builds have a leak checker to tell.
-class DriverAllocations {
- public:
-#ifdef MT_PAUSE_LEAK_CHECK
-  DriverAllocations() { __lsan_disable(); }
-  ~DriverAllocations() { __lsan_enable(); }
-#else
-  DriverAllocations() = default;
-#endif
-  DriverAllocations(const DriverAllocations&) = delete;
-  DriverAllocations& operator=(const DriverAllocations&) = delete;
-};
 
 Uint32 FullscreenFlag(WindowMode mode) {
   switch (mode) {
