@@ -143,8 +143,9 @@ int RunGame(const GameOptions& options, const std::string& saveFile) {
   Autopilot::enabled = options.autopilot || options.profileLaps.has_value();
   if (event->play) {
     WriteQuickPlayKeys(*event->play, game.store());
-    engine::log::Info("quick play: ", event->play->mode, " ", event->play->level, " ", event->play->xtremePhase,
-                      " at location ", event->location);
+    const std::string phase = event->play->xtremePhase.empty() ? "" : " " + event->play->xtremePhase;
+    engine::log::Info("quick play: ", event->play->mode, " ", event->play->level, phase, " at location ",
+                      event->location);
     game.LoadScene(kSceneGameplay);
   } else {
     game.LoadScene(options.scene.value_or(kSceneSplash));
