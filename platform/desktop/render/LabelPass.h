@@ -3,6 +3,7 @@
 // camera, hidden behind whatever stands in front of them.
 #include <vector>
 
+#include "platform/desktop/gl/BillboardVertex.h"
 #include "platform/desktop/gl/GlProgram.h"
 #include "platform/desktop/gl/GpuTexture.h"
 #include "platform/desktop/render/ViewMath.h"
@@ -23,11 +24,7 @@ class LabelPass {
   void Draw(const CameraView& view, const std::vector<const TextLabel3D*>& labels, const GpuTexture& font);
 
  private:
-  struct Vertex {
-    float position[3];
-    float uv[2];
-    float color[4];
-  };
+  using Vertex = BillboardVertex;
   void AddLabel(const CameraView& view, const TextLabel3D& label);
 
   GlProgram program_;

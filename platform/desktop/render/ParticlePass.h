@@ -3,6 +3,7 @@
 // premultiplied alpha so glowing (additive) and covering (alpha) particles share the batch.
 #include <vector>
 
+#include "platform/desktop/gl/BillboardVertex.h"
 #include "platform/desktop/gl/GlProgram.h"
 #include "platform/desktop/gl/GpuTexture.h"
 #include "platform/desktop/render/ParticleSimulator.h"
@@ -21,11 +22,7 @@ class ParticlePass {
   void Draw(const CameraView& view, const ParticleSimulator& particles, const SceneLook& look);
 
  private:
-  struct Vertex {
-    float position[3];
-    float uv[2];
-    float color[4];  // premultiplied; alpha 0 adds light
-  };
+  using Vertex = BillboardVertex;  // colour premultiplied; alpha 0 adds light
   struct Sorted {
     float depth;
     const ParticleSimulator::Emitter* emitter;
