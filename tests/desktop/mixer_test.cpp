@@ -8,32 +8,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <optional>
 #include <thread>
 
 #include "platform/audio/Audio.h"
 #include "platform/desktop/audio/ClipSamples.h"
 #include "platform/desktop/audio/Mixer.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
 using engine::desktop::Mixer;
-
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using mt::test::ScopedEnv;
 
 std::shared_ptr<engine::AudioClip> Tone(float hz, double seconds, int rate = 22050) {
   auto clip = std::make_shared<engine::AudioClip>();

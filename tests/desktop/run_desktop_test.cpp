@@ -19,24 +19,11 @@
 #include "platform/services/AddressBook.h"
 #include "tests/desktop/DemoScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
-// Sets an environment variable for the life of the test, then puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using mt::test::ScopedEnv;
 
 // Sends window events from inside the running loop, at the frames given, then quits the game.
 class EventScript : public engine::Component {
@@ -109,7 +96,7 @@ class RunDesktopTest : public ::testing::Test {
 
   mt::test::TempDir dir;
   std::optional<ScopedEnv> video_;
-  ScopedEnv data_{"XDG_DATA_HOME", (dir / "data").c_str()};
+  ScopedEnv data_{"XDG_DATA_HOME", (dir / "data").string()};
   mt::test::EngineFixture fx{[] {
     auto c = mt::test::EngineFixture::DefaultConfig();
     c.headless = false;
@@ -174,7 +161,7 @@ TEST_F(RunDesktopTest, SettingsFileFeedsInputAndAddresses) {
 
 TEST_F(RunDesktopTest, NoDisplayIsOneLineAndStatusThree) {
   video_.reset();
-  ScopedEnv driver("SDL_VIDEODRIVER", nullptr), x("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+  ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt), x("DISPLAY", std::nullopt), wayland("WAYLAND_DISPLAY", std::nullopt);
   ::testing::internal::CaptureStderr();
   const int status = Run([](engine::Scene& s) { mt::test::BuildDemoScene(s); });
   const std::string said = ::testing::internal::GetCapturedStderr();

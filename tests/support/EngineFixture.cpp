@@ -1,7 +1,6 @@
 #include "tests/support/EngineFixture.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <cmath>
 #include <random>
 #include <unistd.h>
@@ -31,20 +30,9 @@ engine::EngineConfig EngineFixture::DefaultConfig() {
   return config;
 }
 
-EngineFixture::EngineFixture(engine::EngineConfig config) : saveFile_(dir_ / "save.db") {
-  if (const char* home = std::getenv("XDG_STATE_HOME")) {
-    hadStateHome_ = true;
-    previousStateHome_ = home;
-  }
-  setenv("XDG_STATE_HOME", stateDir().c_str(), 1);
-  engine_ = std::make_unique<engine::Engine>(engine::SaveStore::Open(saveFile_), config);
-}
-
-EngineFixture::~EngineFixture() {
-  engine_.reset();
-  if (hadStateHome_) setenv("XDG_STATE_HOME", previousStateHome_.c_str(), 1);
-  else unsetenv("XDG_STATE_HOME");
-}
+EngineFixture::EngineFixture(engine::EngineConfig config)
+    : saveFile_(dir_ / "save.db"),
+      engine_(std::make_unique<engine::Engine>(engine::SaveStore::Open(saveFile_), config)) {}
 
 engine::Scene& EngineFixture::Load(std::function<void(engine::Scene&)> build, int index) {
   engine_->RegisterScene(index, "test" + std::to_string(index), std::move(build));

@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace mt::test {
 
@@ -29,7 +30,6 @@ class TempDir {
 class EngineFixture {
  public:
   explicit EngineFixture(engine::EngineConfig config = DefaultConfig());
-  ~EngineFixture();
   static engine::EngineConfig DefaultConfig();
 
   engine::Engine& engine() { return *engine_; }
@@ -47,9 +47,9 @@ class EngineFixture {
   void RunFrames(int frames);
 
  private:
+  // Destroyed in reverse order: the engine is gone before XDG_STATE_HOME is put back.
   TempDir dir_;
-  std::string previousStateHome_;
-  bool hadStateHome_ = false;
+  ScopedEnv stateHome_{"XDG_STATE_HOME", stateDir().string()};
   std::filesystem::path saveFile_;
   std::unique_ptr<engine::Engine> engine_;
 };

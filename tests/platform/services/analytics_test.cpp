@@ -12,12 +12,13 @@
 #include "platform/services/Analytics.h"
 #include "tests/platform/store/store_test_support.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
 using engine::store_test::CapturedLog;
 using engine::store_test::ReadBytes;
-using engine::store_test::ScopedEnv;
+using mt::test::ScopedEnv;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

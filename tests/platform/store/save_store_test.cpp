@@ -18,6 +18,7 @@
 
 #include "platform/store/SaveFileAside.h"
 #include "tests/platform/store/store_test_support.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace engine {
 
@@ -33,9 +34,9 @@ using namespace std::string_literals;
 using store_test::CapturedLog;
 using store_test::RawSqlite;
 using store_test::ReadBytes;
-using store_test::ScopedEnv;
 using store_test::ScratchDir;
 using store_test::WriteBytes;
+using mt::test::ScopedEnv;
 
 void Put(SaveStore& store, std::string_view key, const SaveValue& value) {
   std::visit(
