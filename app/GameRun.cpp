@@ -10,13 +10,12 @@
 #include "content/SceneTable.h"
 #include "content/gameplay/ContentError.h"
 #include "content/gameplay/LevelRecord.h"
-#include "gameplay/Autopilot.h"
-#include "menu/MainMenuManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/store/SaveStore.h"
+#include "startup/RunWide.h"
 #include "startup/SceneIndex.h"
 
 #if MT_HAVE_DESKTOP
@@ -139,8 +138,11 @@ int RunGame(const GameOptions& options, const std::string& saveFile) {
   engine::Engine game(std::move(store), config);
   content::RegisterScenes(game);
 
-  MainMenuManager::env = event->location;
-  Autopilot::enabled = options.autopilot || options.profileLaps.has_value();
+  // A new game starts from the run-wide values of a fresh start, then takes the command line's.
+  RunWideValues& run = RunWide();
+  run.Reset();
+  run.env = event->location;
+  run.autopilot = options.autopilot || options.profileLaps.has_value();
   if (event->play) {
     WriteQuickPlayKeys(*event->play, game.store());
     const std::string phase = event->play->xtremePhase.empty() ? "" : " " + event->play->xtremePhase;

@@ -11,9 +11,6 @@ class LevelData;
 
 class Autopilot {
  public:
-  /// Run-wide switch, set from the command line before the gameplay scene loads.
-  static inline bool enabled = false;
-
   /// Gives the truck a computer driver on the level's player route and switches off any other
   /// driver of it. False (and logged) when the level has no player route.
   static bool Attach(engine::GameObject& truck, const LevelData& level);

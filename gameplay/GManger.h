@@ -52,10 +52,6 @@ class CarPositioning;
 
 class GManger : public engine::Component {
  public:
-  // --- Run-wide ------------------------------------------------------------------------------
-  /// Enemy trucks destroyed in the current combat event.
-  static inline int enemyDown = 0;
-
   // --- Levels and mode (start) ----------------------------------------------------------------
   std::vector<engine::Ref<engine::GameObject>> Levels;            // race and combat levels 0..56
   std::vector<engine::Ref<engine::GameObject>> XtrememodeLevels;  // xtreme levels

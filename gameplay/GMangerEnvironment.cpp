@@ -6,7 +6,6 @@
 #include "gameplay/GMangerShared.h"
 #include "gameplay/HudWidgets.h"
 #include "gameplay/LevelData.h"
-#include "menu/MainMenuManager.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Renderers.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
 #include "race/PlayerRace_Manager.h"
+#include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
 
 namespace mt {
@@ -174,7 +174,7 @@ std::optional<TierQuality> QualityForTier(int tier) {
 }  // namespace
 
 void GManger::SetEnv() {
-  const int env = MainMenuManager::env;
+  const int env = RunWide().env;
   const auto place = LocationFor(*this, env);
   if (!place) return;
   ApplySky(*this, place->skybox);

@@ -13,6 +13,7 @@
 #include "platform/ui/Widgets.h"
 #include "race/LapTimeManager.h"
 #include "race/PlayerRace_Manager.h"
+#include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
 
 namespace mt {
@@ -103,7 +104,7 @@ void WinRace(GManger& gm, const std::string& finalTime) {
     SetLabel(gm.playerPositionTxt, GroupOfLevel(L) == LevelGroup::Checkpoints ? "" : "1ST", "playerPositionTxt");
     SendResultEvents(gm, true);
   }
-  LevelData::firsttimeskipBtn = false;
+  RunWide().firsttimeskipBtn = false;
   ShowWin(gm, finalTime);
 }
 
@@ -111,8 +112,8 @@ void LoseRace(GManger& gm, const std::string& finalTime) {
   const LevelGroup group = GroupOfLevel(gm.currentlevel);
   if (group == LevelGroup::Sprint || group == LevelGroup::Laps) {
     // Skipping is offered from the second lost race of the run on; a win withdraws it again.
-    if (LevelData::firsttimeskipBtn) ShowObject(gm.SkipButton, true, "SkipButton");
-    LevelData::firsttimeskipBtn = true;
+    if (RunWide().firsttimeskipBtn) ShowObject(gm.SkipButton, true, "SkipButton");
+    RunWide().firsttimeskipBtn = true;
   }
   if (IsRaceGroup(group)) SendResultEvents(gm, false);
   ShowLoss(gm, finalTime);
@@ -168,10 +169,10 @@ void OpenNextQualify(GManger& gm) {
 
 void WinXtreme(GManger& gm, XtremePhase phase, const std::string& finalTime) {
   if (phase == XtremePhase::Qualify) {
-    UnlockLevelItems(gm, LevelData::qualifyItemsunlock);
+    UnlockLevelItems(gm, RunWide().qualifyItemsunlock);
     OpenXtremeRace(gm);
   } else {
-    UnlockLevelItems(gm, LevelData::raceItemsunlock);
+    UnlockLevelItems(gm, RunWide().raceItemsunlock);
     OpenNextQualify(gm);
   }
   SetLabel(gm.playerPositionTxt, "1ST", "playerPositionTxt");

@@ -3,12 +3,12 @@
 #include "gameplay/GManger.h"
 #include "gameplay/HudWidgets.h"
 #include "gameplay/LevelData.h"
-#include "menu/MainMenuManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Renderers.h"
 #include "platform/scene/SmoothFollow.h"
 #include "race/PlayerRace_Manager.h"
+#include "startup/RunWide.h"
 
 namespace mt {
 namespace {
@@ -37,7 +37,7 @@ void PlayStartSignal(const GManger& gm, int clip) {
 
 void GManger::SetCam() {
   const float dt = time().deltaTime();
-  const float angle = MainMenuManager::carmodified_check ? (modifiedrotator -= kRepaintDegreesPerSecond * dt)
+  const float angle = RunWide().carmodified_check ? (modifiedrotator -= kRepaintDegreesPerSecond * dt)
                                                          : (rotator -= kIntroDegreesPerSecond * dt);
   if (engine::GameObject* pivot = racemanager ? racemanager->Rotator.get() : nullptr) {
     const glm::vec3 own = transform().localEulerAngles();
@@ -47,7 +47,7 @@ void GManger::SetCam() {
 
   if (auto* follow = animcam ? animcam->GetComponent<engine::SmoothFollow>() : nullptr) follow->setEnabled(false);
   PlaceIntroCamera();
-  MainMenuManager::carmodified_check = false;
+  RunWide().carmodified_check = false;
   Startcam = false;
   StartSequence(waitandrun());
 }

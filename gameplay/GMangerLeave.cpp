@@ -5,10 +5,10 @@
 #include "gameplay/GManger.h"
 #include "gameplay/GMangerShared.h"
 #include "gameplay/HudWidgets.h"
-#include "menu/MainMenuManager.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Advertising.h"
 #include "platform/store/SaveStore.h"
+#include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
 
 namespace mt {
@@ -26,7 +26,7 @@ void AskLevelAdvert(GManger& gm) {
 /// Restart and main menu: the menu reopens on its xtreme panel after an xtreme event, and the
 /// truck's shared tyre material loses its mud.
 void PrepareLeaving(GManger& gm) {
-  if (ModeOf(gm) == EventMode::Xtreme) MainMenuManager::xtrememode = 1;
+  if (ModeOf(gm) == EventMode::Xtreme) RunWide().xtrememode = 1;
   gm.RemoveMudTexture();
   ShowObject(gm.splashScreen, true, "splashScreen");
 }
@@ -73,7 +73,7 @@ void GManger::LoadLevel(const std::string& SceneName) {
   PrepareLeaving(*this);
   ResetTime();
   SendLeaveEvents(*this, LeaveEvent::Restart);
-  enemyDown = 0;
+  RunWide().enemyDown = 0;
   HideAdvertBanner(*this);
   LeaveToScene(*this, SceneName);
 }
@@ -81,7 +81,7 @@ void GManger::LoadLevel(const std::string& SceneName) {
 void GManger::MainMenu(const std::string& SceneName) {
   PrepareLeaving(*this);
   HideAdvertBanner(*this);
-  enemyDown = 0;
+  RunWide().enemyDown = 0;
   ResetTime();
   LeaveToScene(*this, SceneName);
 }

@@ -12,6 +12,7 @@
 #include "platform/services/Advertising.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Widgets.h"
+#include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
 
 namespace mt {
@@ -50,8 +51,8 @@ void GManger::ActiveFinishBtn() {
 
 void GManger::UnlockItems() {
   const XtremePhase phase = PhaseOf(*this);
-  if (phase == XtremePhase::Qualify) LevelData::qualifyItemsunlock = true;
-  else if (phase == XtremePhase::Race) LevelData::raceItemsunlock = true;
+  if (phase == XtremePhase::Qualify) RunWide().qualifyItemsunlock = true;
+  else if (phase == XtremePhase::Race) RunWide().raceItemsunlock = true;
 }
 
 void GManger::showXtremepanel() {

@@ -14,6 +14,7 @@
 #include "platform/vehicle/Vehicle.h"
 #include "race/EnemyRace_Manager.h"
 #include "race/PlayerRace_Manager.h"
+#include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
 
 namespace mt {
@@ -113,7 +114,7 @@ void SpawnPlayer(GManger& gm, const LevelData& level) {
   engine::VehicleSettings::Get().handling = engine::HandlingPreset::SemiArcade;
   if (gm.loadingImage && !gm.loadingimg.empty()) gm.loadingImage->sprite = gm.loadingimg[0];
   if (ModeOf(gm) == EventMode::Race) WritePlayerTexts(gm, level);
-  if (Autopilot::enabled) Autopilot::Attach(car, level);
+  if (RunWide().autopilot) Autopilot::Attach(car, level);
   else AttachPlayerDriver(gm, car);
 }
 

@@ -9,7 +9,6 @@
 #include "gameplay/GMangerShared.h"
 #include "gameplay/HudWidgets.h"
 #include "gameplay/LevelData.h"
-#include "menu/MainMenuManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SmoothFollow.h"
@@ -20,6 +19,7 @@
 #include "race/LapTimeManager.h"
 #include "race/PlayerRace_Manager.h"
 #include "startup/DeviceTier.h"
+#include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
 
 namespace mt {
@@ -51,7 +51,7 @@ constexpr const char* kLocationNames[] = {"suburb", "snow", "desert", "autumn", 
 /// One line naming what is being played, for whoever reads the log.
 void LogEvent(const GManger& gm) {
   const LevelData* level = gm.CurrentLevelData();
-  const int env = MainMenuManager::env;
+  const int env = RunWide().env;
   const bool xtreme = ModeOf(gm) == EventMode::Xtreme;
   engine::log::Info("event: ", gm.store().GetString(keys::kRace), " level ", xtreme ? gm.Xtremelevel : gm.currentlevel,
                     xtreme ? " (" + gm.store().GetString(keys::kXtremeMode) + ")" : std::string(), ", type ",
@@ -63,7 +63,7 @@ void LogEvent(const GManger& gm) {
 
 void GManger::Start() {
   engine().time().setTimeScale(1.0f);
-  enemyDown = 0;
+  RunWide().enemyDown = 0;
 
   lapTime_manager = gameObject().GetComponent<LapTimeManager>();
   if (!lapTime_manager) engine::log::Warn("GManger: no LapTimeManager beside the scene manager");

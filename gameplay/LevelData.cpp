@@ -1,14 +1,14 @@
 #include "gameplay/LevelData.h"
 
-#include "gameplay/GManger.h"
+#include "startup/RunWide.h"
 
 namespace mt {
 
 LevelData::LevelData() { DefineRoutine("survivalNextLevel", &LevelData::survivalNextLevel); }
 
 void LevelData::survivalNextLevel() {
-  ++survivallevel_counter;
-  GManger::enemyDown = 0;
+  ++RunWide().survivallevel_counter;
+  RunWide().enemyDown = 0;
 }
 
 }  // namespace mt

@@ -49,12 +49,6 @@ class LevelData : public engine::Component {
   /// The player's own route, for the autopilot (the level generator lays it like the others').
   engine::Ref<engine::WaypointContainer> playerRoute;
 
-  // Run-wide values: they survive scene reloads for one run of the program.
-  static inline bool firsttimeskipBtn = false;
-  static inline bool raceItemsunlock = false;
-  static inline bool qualifyItemsunlock = false;
-  static inline int survivallevel_counter = 0;
-
   LevelData();
   /// Counts one more survival stage and clears the kill counter (bound to a control).
   void survivalNextLevel();

@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Widgets.h"
 #include "race/ClockText.h"
+#include "startup/RunWide.h"
 
 namespace mt {
 namespace {
@@ -45,30 +46,33 @@ void LapTimeManager::Update() {
 }
 
 void LapTimeManager::StartLapTimer() {
+  // The lap clock is run-wide: it outlives scene loads until the lap bookkeeping zeroes it.
+  RunWideValues& clock = RunWide();
   const float dt = time().deltaTime();
-  rawTime += dt;
-  MilliCount += dt * 10.0f;
-  MilliDisplay = std::to_string(std::lround(MilliCount));
+  clock.rawTime += dt;
+  clock.MilliCount += dt * 10.0f;
+  clock.MilliDisplay = std::to_string(std::lround(clock.MilliCount));
   // Each box is written before its carry, so for one frame they can read 10 and 60.
-  Write(MilliBox, MilliDisplay);
-  if (MilliCount >= 10.0f) {
-    MilliCount = 0.0f;
-    SecondCount += 1;
+  Write(MilliBox, clock.MilliDisplay);
+  if (clock.MilliCount >= 10.0f) {
+    clock.MilliCount = 0.0f;
+    clock.SecondCount += 1;
   }
-  Write(SecondBox, TwoDigits(SecondCount) + ".");
-  if (SecondCount >= 60) {
-    SecondCount = 0;
-    MinuteCount += 1;
+  Write(SecondBox, TwoDigits(clock.SecondCount) + ".");
+  if (clock.SecondCount >= 60) {
+    clock.SecondCount = 0;
+    clock.MinuteCount += 1;
   }
-  Write(MinuteBox, TwoDigits(MinuteCount) + ":");
+  Write(MinuteBox, TwoDigits(clock.MinuteCount) + ":");
 }
 
 void LapTimeManager::TotalRawTime() {
+  RunWideValues& clock = RunWide();
   totalRawtime += time().deltaTime();
   const int whole = static_cast<int>(totalRawtime);
-  rawtimeminute = whole / 60;
-  rawtimesec = whole % 60;
-  rawfinal = MinutesSeconds(rawtimeminute, rawtimesec);
+  clock.rawtimeminute = whole / 60;
+  clock.rawtimesec = whole % 60;
+  rawfinal = MinutesSeconds(clock.rawtimeminute, clock.rawtimesec);
   Write(rawtime, rawfinal);
 }
 

@@ -15,15 +15,6 @@ class GManger;
 
 class LapTimeManager : public engine::Component {
  public:
-  // The lap clock: class-wide, it outlives scene loads until reset.
-  static inline int MinuteCount = 0;
-  static inline int SecondCount = 0;
-  static inline float MilliCount = 0.0f;
-  static inline std::string MilliDisplay;
-  static inline float rawTime = 0.0f;
-  static inline int rawtimeminute = 0;
-  static inline int rawtimesec = 0;
-
   engine::Ref<GManger> gm;
   engine::Ref<engine::GameObject> gameTimer;
   engine::Ref<engine::Text> MinuteBox, SecondBox, MilliBox;

@@ -1,7 +1,7 @@
 #include "content/gameplay/LocationAtmosphere.h"
 
-#include "menu/MainMenuManager.h"
 #include "platform/core/Scene.h"
+#include "startup/RunWide.h"
 
 namespace mt::content {
 
@@ -12,7 +12,7 @@ LocationAtmosphere::LocationAtmosphere(const LocationTable& locations) {
   }
 }
 
-void LocationAtmosphere::Start() { Apply(MainMenuManager::env); }
+void LocationAtmosphere::Start() { Apply(RunWide().env); }
 
 void LocationAtmosphere::Apply(int env) {
   if (env < 0 || env >= kLocationCount) return;

@@ -24,7 +24,6 @@
 #include "content/gameplay/TrackLayout.h"
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
-#include "menu/MainMenuManager.h"
 #include "platform/core/Paths.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Renderers.h"
@@ -36,9 +35,11 @@
 #include "race/EnemyRace_Manager.h"
 #include "race/LapTimeManager.h"
 #include "race/PlayerRace_Manager.h"
+#include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
 #include "startup/SceneIndex.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FreshRun.h"
 
 namespace mt::content {
 namespace {
@@ -372,14 +373,10 @@ TEST(ContentGameplayScene, ActiveLevelWearsTheLocationTheEventStartDressed) {
       {2, "desert", [](const GManger& gm) -> const auto& { return gm.DesertGround_ForestRoad; }, 0.6f},
       {5, "night", [](const GManger& gm) -> const auto& { return gm.NightGround_NightRoad; }, 0.6f},
   };
-  // The location is a run-wide value: put it back whatever happens.
-  struct RestoreLocation {
-    int saved = MainMenuManager::env;
-    ~RestoreLocation() { MainMenuManager::env = saved; }
-  } restore;
+  test::FreshRun run;  // the location is a run-wide value
   for (const Place& p : places) {
     SCOPED_TRACE(p.name);
-    MainMenuManager::env = p.env;
+    RunWide().env = p.env;
     test::EngineFixture f;
     f.store().SetString(keys::kRace, keys::kModeRace);
     f.store().SetInt(keys::kCurrentLevel, 9);  // a sprint with jump ramps

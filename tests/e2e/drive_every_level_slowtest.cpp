@@ -6,17 +6,17 @@
 
 #include "content/SceneTable.h"
 #include "content/gameplay/LevelRecord.h"
-#include "gameplay/Autopilot.h"
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
-#include "menu/MainMenuManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Paths.h"
 #include "platform/store/SaveStore.h"
 #include "race/PlayerRace_Manager.h"
+#include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
 #include "startup/SceneIndex.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FreshRun.h"
 
 namespace {
 
@@ -43,14 +43,15 @@ class DriveEveryLevel : public ::testing::TestWithParam<Event> {};
 
 TEST_P(DriveEveryLevel, TheAutopilotReachesTheEnd) {
   const Event& event = GetParam();
+  mt::test::FreshRun run;
   mt::test::EngineFixture fx;
   mt::content::RegisterScenes(fx.engine());
   fx.store().SetString(mt::keys::kRace, event.mode);
   fx.store().SetInt(mt::keys::kCurrentLevel, event.level);
   if (!event.phase.empty()) fx.store().SetString(mt::keys::kXtremeMode, event.phase);
   fx.store().SetInt(mt::keys::kAutoController, 1);  // no controller prompt
-  mt::MainMenuManager::env = event.level % 6;        // every location gets driven
-  mt::Autopilot::enabled = true;
+  mt::RunWide().env = event.level % 6;  // every location gets driven
+  mt::RunWide().autopilot = true;
   fx.engine().LoadScene(mt::kSceneGameplay);
   fx.engine().ApplyPendingLoad();
 
@@ -61,7 +62,6 @@ TEST_P(DriveEveryLevel, TheAutopilotReachesTheEnd) {
     fx.RunFrames(1);
     if (gm->raceFinishscreen && gm->raceFinishscreen->activeInHierarchy()) break;
   }
-  mt::Autopilot::enabled = false;
   ASSERT_TRUE(gm->racemanager);
   ASSERT_TRUE(gm->raceFinishscreen && gm->raceFinishscreen->activeInHierarchy())
       << "no result screen after 10 minutes";
@@ -69,7 +69,9 @@ TEST_P(DriveEveryLevel, TheAutopilotReachesTheEnd) {
   // Races without ranking (type 55) finish with no place; every other one has one.
   const auto* level = gm->CurrentLevelData();
   ASSERT_NE(level, nullptr);
-  if (level->levelindex != 55) EXPECT_GE(gm->racemanager->playerpos, 1) << "the result has a place";
+  if (level->levelindex != 55) {
+    EXPECT_GE(gm->racemanager->playerpos, 1) << "the result has a place";
+  }
 }
 
 std::string EventName(const ::testing::TestParamInfo<Event>& info) {

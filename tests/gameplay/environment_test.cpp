@@ -3,13 +3,14 @@
 
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
-#include "menu/MainMenuManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Renderers.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
+#include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
+#include "tests/support/FreshRun.h"
 #include "tests/support/GameplayFixture.h"
 
 namespace {
@@ -25,10 +26,10 @@ engine::EngineConfig WithMemory(int mb) {
 }
 
 struct EnvironmentScene : ::testing::Test {
-  void TearDown() override { mt::MainMenuManager::env = 0; }
+  mt::test::FreshRun run;
 
   static void Start(GameplayFixture& f, int env, bool xtreme = false, int tier = 0) {
-    mt::MainMenuManager::env = env;
+    mt::RunWide().env = env;
     f.options.opponentSlots = 0;
     f.options.level = [](mt::LevelData& l) { l.TotalEnemies = 0; };
     f.fx.store().SetString(mt::keys::kRace, xtreme ? mt::keys::kModeXtreme : mt::keys::kModeRace);
@@ -169,7 +170,7 @@ TEST_F(EnvironmentScene, TheDeviceTierSetsDustRainWheelEffectsAndTheBackView) {
     engine::VehicleSettings::Get().wheelParticles = true;
     engine::VehicleSettings::Get().skidMarks = true;
     f.options.level = [](mt::LevelData& l) { l.TotalEnemies = 0; };
-    mt::MainMenuManager::env = 2;  // the desert raises the dust
+    mt::RunWide().env = 2;  // the desert raises the dust
     f.options.opponentSlots = 0;
     f.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
     f.fx.store().SetInt(mt::keys::kCurrentLevel, 0);

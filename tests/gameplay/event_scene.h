@@ -11,14 +11,13 @@
 
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
-#include "menu/MainMenuManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/SaveStore.h"
 #include "platform/vehicle/Vehicle.h"
-#include "race/LapTimeManager.h"
 #include "race/PlayerRace_Manager.h"
+#include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
 #include "tests/support/GameplayFixture.h"
 
@@ -34,18 +33,19 @@ class EventScene {
  public:
   /// A later event of the same run keeps the run-wide values the earlier ones left.
   enum class Run { Fresh, Continued };
-  explicit EventScene(int memoryMb = 4096, Run run = Run::Fresh) : game(WithMemory(memoryMb)) {
-    if (run == Run::Fresh) StartOfRun();
+  explicit EventScene(int memoryMb = 4096, Run run = Run::Fresh) : fresh_(run == Run::Fresh), game(WithMemory(memoryMb)) {
+    if (fresh_) StartOfRun();
   }
+  /// A fresh event leaves no run-wide values behind for the next test.
+  ~EventScene() {
+    if (fresh_) RunWide().Reset();
+  }
+  EventScene(const EventScene&) = delete;
+  EventScene& operator=(const EventScene&) = delete;
 
   /// The values a fresh run of the program starts with (they outlive scenes, so tests reset them).
   static void StartOfRun() {
-    LevelData::firsttimeskipBtn = false;
-    LevelData::raceItemsunlock = false;
-    LevelData::qualifyItemsunlock = false;
-    MainMenuManager::xtrememode = 0;
-    LapTimeManager::MinuteCount = LapTimeManager::SecondCount = 0;
-    LapTimeManager::MilliCount = LapTimeManager::rawTime = 0.0f;
+    RunWide().Reset();
     engine::VehicleSettings::Get() = engine::VehicleSettings{};
   }
 
@@ -88,6 +88,7 @@ class EventScene {
   }
 
  private:
+  bool fresh_;
 
  public:
   GameplayFixture game;

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "gameplay/GManger.h"
-#include "menu/MainMenuManager.h"
 #include "tests/gameplay/event_scene.h"
 
 namespace {
@@ -137,7 +136,6 @@ TEST(FinishAnalytics, RestartAndNextReportTheLevelGroupThenTheXtremePhase) {
     if (c.restart) event.gm().LoadLevel("Gameplay");
     else event.gm().NextLevel();
     EXPECT_EQ(SentSince(event.events(), before), c.events);
-    mt::MainMenuManager::xtrememode = 0;
   }
 }
 

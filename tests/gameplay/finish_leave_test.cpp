@@ -5,9 +5,8 @@
 #include <string_view>
 
 #include "gameplay/GManger.h"
-#include "menu/MainMenuManager.h"
 #include "platform/services/Advertising.h"
-#include "race/LapTimeManager.h"
+#include "startup/RunWide.h"
 #include "tests/gameplay/event_scene.h"
 
 namespace {
@@ -33,12 +32,12 @@ TEST(FinishLeave, NextLevelMovesRacesOnAndAlternatesXtremePhases) {
     EventScene event;
     event.game.options.xtremeLevel = 5;
     event.Start(c.mode, c.level, c.phase);
-    mt::LapTimeManager::SecondCount = 12;
+    mt::RunWide().SecondCount = 12;
     event.gm().NextLevel();
     EXPECT_EQ(event.store().GetInt(keys::kCurrentLevel), c.nextLevel);
     EXPECT_EQ(event.store().GetString(keys::kXtremeMode), c.nextPhase);
     EXPECT_TRUE(EventScene::Shown(event.gm().splashScreen));
-    EXPECT_EQ(mt::LapTimeManager::SecondCount, 0);
+    EXPECT_EQ(mt::RunWide().SecondCount, 0);
     EXPECT_TRUE(event.game.fx.engine().hasPendingLoad()) << "the scene is reloaded";
   }
 }
@@ -97,18 +96,17 @@ TEST(FinishLeave, RestartAndMainMenuLoadTheNamedSceneAndMarkAnXtremeEvent) {
     event.Start(c.mode, 2, c.mode == keys::kModeXtreme ? keys::kXtremeRace : std::string_view{});
     bool menuBuilt = false;
     event.game.fx.engine().RegisterScene(1, "MainMenu", [&](engine::Scene&) { menuBuilt = true; });
-    mt::GManger::enemyDown = 3;
-    mt::LapTimeManager::MinuteCount = 2;
+    mt::RunWide().enemyDown = 3;
+    mt::RunWide().MinuteCount = 2;
     if (c.restart) event.gm().LoadLevel("MainMenu");
     else event.gm().MainMenu("MainMenu");
-    EXPECT_EQ(mt::MainMenuManager::xtrememode, c.xtremeFlag);
-    EXPECT_EQ(mt::GManger::enemyDown, 0);
-    EXPECT_EQ(mt::LapTimeManager::MinuteCount, 0);
+    EXPECT_EQ(mt::RunWide().xtrememode, c.xtremeFlag);
+    EXPECT_EQ(mt::RunWide().enemyDown, 0);
+    EXPECT_EQ(mt::RunWide().MinuteCount, 0);
     EXPECT_TRUE(EventScene::Shown(event.gm().splashScreen));
     EXPECT_EQ(event.store().GetInt(keys::kLvlCompleteAdCall), 1);
     event.game.fx.RunFrames(1);
     EXPECT_TRUE(menuBuilt);
-    mt::MainMenuManager::xtrememode = 0;
   }
 }
 

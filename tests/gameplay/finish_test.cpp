@@ -9,11 +9,11 @@
 
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
-#include "menu/MainMenuManager.h"
 #include "platform/services/Advertising.h"
 #include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
 #include "race/LapTimeManager.h"
+#include "startup/RunWide.h"
 #include "tests/gameplay/event_scene.h"
 
 namespace {
@@ -136,13 +136,13 @@ TEST(FinishRace, TheSkipButtonComesFromTheSecondLossOfTheRunOn) {
 TEST(FinishRace, AfterTheResultTheButtonsComeAndTheLapClockIsReset) {
   EventScene event;
   event.StartRace(5);
-  mt::LapTimeManager::SecondCount = 12;
+  mt::RunWide().SecondCount = 12;
   event.Finish(1);
   EXPECT_FALSE(EventScene::Shown(event.gm().FinishButtons));
   event.game.fx.RunFor(2.0);
   EXPECT_FALSE(EventScene::Shown(event.gm().finishRewards));
   EXPECT_TRUE(EventScene::Shown(event.gm().FinishButtons));
-  EXPECT_EQ(mt::LapTimeManager::SecondCount, 0);
+  EXPECT_EQ(mt::RunWide().SecondCount, 0);
 }
 
 // --- Mission texts ---------------------------------------------------------------------------
@@ -279,10 +279,10 @@ TEST_F(FinishXtreme, TheItemUnlockFollowsTheRunAndIsRaisedASecondAfterTheFirstWi
   Play(1, keys::kXtremeQualify);
   event.Finish(1);
   EXPECT_FALSE(event.game.level()->itemsunlock);
-  EXPECT_FALSE(mt::LevelData::qualifyItemsunlock);
+  EXPECT_FALSE(mt::RunWide().qualifyItemsunlock);
   event.game.fx.RunFor(1.0);
-  EXPECT_TRUE(mt::LevelData::qualifyItemsunlock);
-  EXPECT_FALSE(mt::LevelData::raceItemsunlock) << "the race phase keeps its own flag";
+  EXPECT_TRUE(mt::RunWide().qualifyItemsunlock);
+  EXPECT_FALSE(mt::RunWide().raceItemsunlock) << "the race phase keeps its own flag";
 
   EventScene again(4096, EventScene::Run::Continued);
   again.game.options.xtremeLevel = 5;

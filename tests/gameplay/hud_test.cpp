@@ -16,6 +16,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
 #include "race/LapTimeManager.h"
+#include "startup/RunWide.h"
 #include "tests/gameplay/event_scene.h"
 
 namespace {
@@ -200,9 +201,9 @@ TEST_F(HudEvent, PauseStopsTheClocksAndTheStepSequencesUntilResume) {
   EXPECT_FALSE(EventScene::Shown(gm().gameplyUI));
   EXPECT_TRUE(gm().adverts->bannerShown());
   EXPECT_TRUE(gm().adverts->rectangleShown());
-  const float lap = mt::LapTimeManager::rawTime;
+  const float lap = mt::RunWide().rawTime;
   event.game.fx.RunFor(5.0);
-  EXPECT_EQ(mt::LapTimeManager::rawTime, lap);
+  EXPECT_EQ(mt::RunWide().rawTime, lap);
   EXPECT_FALSE(EventScene::Shown(gm().raceFinishscreen)) << "the finish sequence waits too";
 
   gm().ResumeGame();
@@ -213,7 +214,7 @@ TEST_F(HudEvent, PauseStopsTheClocksAndTheStepSequencesUntilResume) {
   EXPECT_FALSE(gm().adverts->bannerShown());
   EXPECT_FALSE(gm().adverts->rectangleShown());
   event.game.fx.RunFor(2.1);
-  EXPECT_GT(mt::LapTimeManager::rawTime, lap);
+  EXPECT_GT(mt::RunWide().rawTime, lap);
   EXPECT_TRUE(EventScene::Shown(gm().raceFinishscreen));
 }
 

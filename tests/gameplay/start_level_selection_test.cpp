@@ -6,7 +6,9 @@
 #include "platform/store/SaveStore.h"
 #include "platform/vehicle/Vehicle.h"
 #include "race/PlayerRace_Manager.h"
+#include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
+#include "tests/support/FreshRun.h"
 #include "tests/support/GameplayFixture.h"
 
 namespace {
@@ -82,27 +84,27 @@ TEST(StartLevelSelection, ASavedTruckOutsideTheGarageFallsBackToTheFirstTruck) {
 namespace {
 
 TEST(StartRunValues, TheStartResetsTheClockAndTheKillCounter) {
+  mt::test::FreshRun run;
   GameplayFixture g;
   g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
   g.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
   g.fx.time().setTimeScale(0.0f);  // left paused by the last event
-  mt::GManger::enemyDown = 4;
+  mt::RunWide().enemyDown = 4;
   g.Build();
   EXPECT_EQ(g.fx.time().timeScale(), 1.0f);
-  EXPECT_EQ(mt::GManger::enemyDown, 0);
+  EXPECT_EQ(mt::RunWide().enemyDown, 0);
 }
 
 TEST(StartRunValues, TheSurvivalStageControlCountsAStageAndClearsTheKills) {
+  mt::test::FreshRun run;
   GameplayFixture g;
   g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
   g.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
   g.Build();
-  const int before = mt::LevelData::survivallevel_counter;
-  mt::GManger::enemyDown = 3;
+  mt::RunWide().enemyDown = 3;
   EXPECT_TRUE(g.level()->CallRoutine("survivalNextLevel"));
-  EXPECT_EQ(mt::LevelData::survivallevel_counter, before + 1);
-  EXPECT_EQ(mt::GManger::enemyDown, 0);
-  mt::LevelData::survivallevel_counter = before;
+  EXPECT_EQ(mt::RunWide().survivallevel_counter, 1);
+  EXPECT_EQ(mt::RunWide().enemyDown, 0);
 }
 
 }  // namespace

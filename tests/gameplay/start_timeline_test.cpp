@@ -5,7 +5,6 @@
 #include "audio/AudioManager.h"
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
-#include "menu/MainMenuManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Renderers.h"
 #include "platform/scene/SmoothFollow.h"
@@ -14,7 +13,9 @@
 #include "platform/vehicle/Vehicle.h"
 #include "race/EnemyRace_Manager.h"
 #include "race/PlayerRace_Manager.h"
+#include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
+#include "tests/support/FreshRun.h"
 #include "tests/support/GameplayFixture.h"
 
 namespace {
@@ -22,14 +23,13 @@ namespace {
 using mt::test::GameplayFixture;
 
 struct StartTimeline : ::testing::Test {
+  mt::test::FreshRun run;
   GameplayFixture g;
 
   void SetUp() override {
-    mt::MainMenuManager::carmodified_check = false;
     g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
     g.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
   }
-  void TearDown() override { mt::MainMenuManager::carmodified_check = false; }
 
   bool PlayerControl() const { return g.player()->Rc_Controller->canControl; }
   bool OpponentControl(std::size_t i) const { return g.opponent(i)->Rc_Controller->canControl; }
@@ -117,7 +117,7 @@ TEST_F(StartTimeline, TheIntroTurnsAQuarterInNineSecondsThenTheLightsCountDown) 
 }
 
 TEST_F(StartTimeline, AfterARepaintTheIntroSpinsAFullTurnOnce) {
-  mt::MainMenuManager::carmodified_check = true;
+  mt::RunWide().carmodified_check = true;
   g.Build();
   g.fx.RunFor(1.0 + 4.5);
   EXPECT_NEAR(g.gm->modifiedrotator, 180.0f, 1.0f);
@@ -126,7 +126,7 @@ TEST_F(StartTimeline, AfterARepaintTheIntroSpinsAFullTurnOnce) {
   EXPECT_TRUE(g.gm->Startcam);
   g.fx.RunFor(0.4);
   EXPECT_FALSE(g.gm->Startcam);
-  EXPECT_FALSE(mt::MainMenuManager::carmodified_check) << "the next event turns a quarter again";
+  EXPECT_FALSE(mt::RunWide().carmodified_check) << "the next event turns a quarter again";
 }
 
 TEST_F(StartTimeline, TheFirstLevelOfEachRaceGroupPromptsForTheControlsUntilAccepted) {

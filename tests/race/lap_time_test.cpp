@@ -8,6 +8,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/Widgets.h"
 #include "race/LapTimeManager.h"
+#include "startup/RunWide.h"
 #include "tests/gameplay/event_scene.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST_F(LapTimeClock, LapAndTotalClocksRunWhileSwitchedOn) {
   EXPECT_EQ(clock->MinuteBox->text, "00:");
   EXPECT_EQ(clock->rawtime->text, "00:07");
   EXPECT_EQ(clock->rawfinal, "00:07");
-  EXPECT_NEAR(LapTimeManager::rawTime, 7.5, kFrame);
+  EXPECT_NEAR(mt::RunWide().rawTime, 7.5, kFrame);
 }
 
 TEST_F(LapTimeClock, EachBoxIsWrittenBeforeItsCarry) {
@@ -55,9 +56,9 @@ TEST_F(LapTimeClock, EachBoxIsWrittenBeforeItsCarry) {
   clock->activeTimer = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.second) + c.minute);
-    LapTimeManager::MinuteCount = c.minutes;
-    LapTimeManager::SecondCount = c.seconds;
-    LapTimeManager::MilliCount = c.tenths;
+    mt::RunWide().MinuteCount = c.minutes;
+    mt::RunWide().SecondCount = c.seconds;
+    mt::RunWide().MilliCount = c.tenths;
     RunFrames(1);
     EXPECT_EQ(clock->MilliBox->text, c.milli);
     EXPECT_EQ(clock->SecondBox->text, c.second);
@@ -139,10 +140,10 @@ TEST_F(LapTimeClock, ResetTimeStartsTheNextLapFromZero) {
   clock->activeTimer = true;
   event.game.fx.RunFor(3.5);
   event.gm().ResetTime();
-  EXPECT_EQ(LapTimeManager::SecondCount, 0);
-  EXPECT_EQ(LapTimeManager::MinuteCount, 0);
-  EXPECT_EQ(LapTimeManager::MilliCount, 0.0f);
-  EXPECT_EQ(LapTimeManager::rawTime, 0.0f);
+  EXPECT_EQ(mt::RunWide().SecondCount, 0);
+  EXPECT_EQ(mt::RunWide().MinuteCount, 0);
+  EXPECT_EQ(mt::RunWide().MilliCount, 0.0f);
+  EXPECT_EQ(mt::RunWide().rawTime, 0.0f);
   EXPECT_EQ(clock->rawfinal, "00:03") << "the total clock is not a lap clock";
 }
 
@@ -165,8 +166,8 @@ TEST_F(LapTimeBookkeeping, AThreeLapRaceShowsTheFirstLapThenOnlyLapsNoSlowerThan
   Lap(14.5);  // faster than lap 2, though slower than lap 1
   EXPECT_EQ(clock->bestTime->text, "00:14");
   EXPECT_NEAR(event.store().GetFloat(mt::keys::kRawTime), 14.5, 2 * kFrame);
-  EXPECT_EQ(LapTimeManager::SecondCount, 0) << "every counted lap restarts the lap clock";
-  EXPECT_EQ(LapTimeManager::rawTime, 0.0f);
+  EXPECT_EQ(mt::RunWide().SecondCount, 0) << "every counted lap restarts the lap clock";
+  EXPECT_EQ(mt::RunWide().rawTime, 0.0f);
 }
 
 TEST_F(LapTimeBookkeeping, TheBestLapIsWrittenWithTwoDigitsEach) {
@@ -175,9 +176,9 @@ TEST_F(LapTimeBookkeeping, TheBestLapIsWrittenWithTwoDigitsEach) {
     const char* shown;
   } cases[] = {{1, 7, "01:07"}, {1, 42, "01:42"}, {12, 5, "12:05"}};
   for (const auto& c : cases) {
-    LapTimeManager::MinuteCount = c.minutes;
-    LapTimeManager::SecondCount = c.seconds;
-    LapTimeManager::rawTime = 0.0f;  // never slower than the lap before
+    mt::RunWide().MinuteCount = c.minutes;
+    mt::RunWide().SecondCount = c.seconds;
+    mt::RunWide().rawTime = 0.0f;  // never slower than the lap before
     event.gm().BestTime(1);
     EXPECT_EQ(clock->bestTime->text, c.shown);
     EXPECT_EQ(event.store().GetInt(mt::keys::kBestMinSave), c.minutes);

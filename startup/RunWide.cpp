@@ -1,0 +1,10 @@
+#include "startup/RunWide.h"
+
+namespace mt {
+
+RunWideValues& RunWide() {
+  static RunWideValues values;
+  return values;
+}
+
+}  // namespace mt
