@@ -1,6 +1,6 @@
 #include "combat/Damageable.h"
 
-#include "gameplay/GManger.h"
+#include "combat/CombatEvents.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
@@ -17,7 +17,7 @@ void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& parts, boo
 
 }  // namespace
 
-void Damageable::Start() { gm = scene().FindObjectOfType<GManger>(); }
+void Damageable::Start() { gm = scene().FindObjectOfType<CombatEvents>(); }
 
 void Damageable::Damage(float valueamount) {
   value -= valueamount;
@@ -37,7 +37,7 @@ void Damageable::ShowWreck() {
   SetAllActive(bar, false);
 }
 
-void SetOffMine(engine::Component& truck, GManger* gm, engine::GameObject& mine) {
+void SetOffMine(engine::Component& truck, CombatEvents* gm, engine::GameObject& mine) {
   auto* prop = mine.GetComponent<Damageable>();
   if (!prop || !gm) {
     engine::log::Warn("'", mine.name(), "' is tagged \"Mines\" but has no Damageable or scene manager");

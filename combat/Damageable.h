@@ -8,7 +8,7 @@
 
 namespace mt {
 
-class GManger;
+class CombatEvents;
 
 class Damageable : public engine::Component {
  public:
@@ -17,7 +17,7 @@ class Damageable : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> mainmodel;  // intact parts
   std::vector<engine::Ref<engine::GameObject>> destroyed;  // wreck and explosion parts
   std::vector<engine::Ref<engine::GameObject>> bar;        // further parts hidden on destruction
-  engine::Ref<GManger> gm;                                 // found when the scene starts
+  engine::Ref<CombatEvents> gm;                            // the scene manager, found at start
 
   void Start() override;
   /// Takes `valueamount` off; burns at 90 or less, breaks and is removed at 0 or less.
@@ -28,6 +28,6 @@ class Damageable : public engine::Component {
 
 /// A truck drives into a mine: the wreck shows at once, and the truck's own component removes
 /// the mine 3 seconds later (the removal ends with the truck). `gm` may be null (logged).
-void SetOffMine(engine::Component& truck, GManger* gm, engine::GameObject& mine);
+void SetOffMine(engine::Component& truck, CombatEvents* gm, engine::GameObject& mine);
 
 }  // namespace mt

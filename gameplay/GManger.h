@@ -10,18 +10,25 @@
 //   GMangerHud.cpp           controls: steering, gears, nitro, pause, sound, back view, adverts
 //   GMangerFinish.cpp        ranking, finish, payout, unlocks, result buttons, analytics
 //   GMangerClock.cpp         lap bookkeeping
+//   GMangerRaceReports.cpp   what the trucks and clocks read and report (RaceEvents,
+//                            CombatEvents) and the HUD their reports change (RaceHud)
+//
+// The race and combat actors know the manager only through those interfaces.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "combat/CombatEvents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Sequence.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Material.h"
+#include "race/RaceHud.h"
 
 namespace engine {
 class Advertising;
@@ -39,6 +46,7 @@ class MobileButtons;
 class SmoothFollow;
 class RtlText;
 struct Sprite;
+struct AudioClip;
 }  // namespace engine
 
 namespace mt {
@@ -50,7 +58,7 @@ class PlayerRace_Manager;
 class EnemyRace_Manager;
 class CarPositioning;
 
-class GManger : public engine::Component {
+class GManger : public CombatEvents, public RaceHud {
  public:
   // --- Levels and mode (start) ----------------------------------------------------------------
   std::vector<engine::Ref<engine::GameObject>> Levels;            // race and combat levels 0..56
@@ -182,12 +190,12 @@ class GManger : public engine::Component {
 
   // Spawning.
   void SpawnTrucks();
-  void FreezeEnemyPosRaceMode();
+  void FreezeEnemyPosRaceMode() override;
   void Enemydestroy();
   void enemyDestroypannel();
-  engine::Sequence unHide_weapon(engine::Ref<engine::GameObject> weaPon);
-  engine::Sequence UnhideObject(engine::Ref<engine::GameObject> Obj);
-  engine::Sequence destroybarrel(engine::Ref<engine::GameObject> weaPon);
+  engine::Sequence unHide_weapon(engine::Ref<engine::GameObject> weaPon) override;
+  engine::Sequence UnhideObject(engine::Ref<engine::GameObject> Obj) override;
+  engine::Sequence destroybarrel(engine::Ref<engine::GameObject> weaPon) override;
 
   // Location.
   void SetEnv();
@@ -222,7 +230,7 @@ class GManger : public engine::Component {
   /// Late in every frame while calculatePositions is set: ranks the trucks by markers passed.
   void UpdatePositions();
   engine::Sequence FinishRace(int pos, std::string playername, engine::Ref<engine::GameObject> vehicle,
-                              std::string Finaltime);
+                              std::string Finaltime) override;
   void CheckRaceCashPrice(int lvl, int skill);
   void CheckCash();
   void ActiveFinishBtn();
@@ -236,9 +244,9 @@ class GManger : public engine::Component {
   void RewardCoins(int i);
   void Lang_localization_MissionComp();
   void Lang_localization_MissionFailed();
-  void finalLapcheck();
+  void finalLapcheck() override;
   void missionLose();
-  void missionFailed();
+  void missionFailed() override;
   void NextLevel();
   void Skip(const std::string& SceneName);
   void LoadLevel(const std::string& SceneName);
@@ -246,8 +254,31 @@ class GManger : public engine::Component {
   void Set_Analytics();
 
   // Lap bookkeeping.
-  void BestTime(int lap);
+  void BestTime(int lap) override;
   void ResetTime();
+
+  // What the race and combat actors read of the event.
+  int RaceLevelIndex() const override;
+  bool XtremeEvent() const override;
+  std::optional<RaceLevel> CurrentRaceLevel() const override;
+  LapTimeManager* Clocks() const override;
+  std::shared_ptr<engine::Texture> CarMud() const override;
+  std::shared_ptr<engine::Texture> TireMud() const override;
+  RaceHud& hud() override { return *this; }
+  void SetOffMine(engine::Component& truck, engine::GameObject& mine) override;
+
+  // The driving HUD as the trucks' reports change it.
+  void ShowLaps(std::string text) override;
+  void ShowCheckpoints(std::string text) override;
+  void ShowFinishSign() override;
+  std::optional<float> NitroGauge() const override;
+  void SetNitroGauge(float charges) override;
+  void EnableNitroButton(bool usable) override;
+  void ShowNitroSign(bool shown) override;
+  void ShowNitroHint(bool shown) override;
+  void NitroBurnStarts(std::shared_ptr<engine::AudioClip> sound) override;
+  void NitroBurnStep(bool speedLines) override;
+  void NitroBurnEnds(bool chargesLeft) override;
 
  private:
   /// Names the HUD and finish routines that timers and scene buttons call; run by the constructor.

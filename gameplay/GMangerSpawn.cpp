@@ -69,9 +69,8 @@ bool SpawnOpponent(GManger& gm, const LevelData& level, std::size_t slot) {
 
 void WritePlayerTexts(GManger& gm, const LevelData& level) {
   const PlayerRace_Manager& truck = *gm.racemanager;
-  SetLabel(gm.Laps, PlayerRace_Manager::LapsText(truck.lap, level.laps), "Laps");
-  SetLabel(gm.checkpoints, PlayerRace_Manager::StartCheckpointsText(truck.checkpoint, level.checkpoints),
-           "checkpoints");
+  gm.ShowLaps(PlayerRace_Manager::LapsText(truck.lap, level.laps));
+  gm.ShowCheckpoints(PlayerRace_Manager::StartCheckpointsText(truck.checkpoint, level.checkpoints));
 }
 
 /// The player's keyboard, pad and touch drive the truck; its nitro and reset keys press the HUD's

@@ -1,19 +1,15 @@
 #include "race/EnemyRace_Manager.h"
 
 #include <array>
+#include <optional>
 
-#include "combat/Damageable.h"
-#include "gameplay/GManger.h"
-#include "gameplay/LevelData.h"
-#include "gameplay/LevelGroups.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Renderers.h"
-#include "platform/store/SaveStore.h"
 #include "platform/vehicle/Vehicle.h"
 #include "race/CarPositioning.h"
+#include "race/RaceEvents.h"
 #include "race/Water.h"
-#include "startup/SaveKeys.h"
 
 namespace mt {
 namespace {
@@ -60,8 +56,7 @@ void EnemyRace_Manager::SetSpeed() {
     engine::log::Warn("EnemyRace_Manager: no scene manager or car controller; the spawner sets both");
     return;
   }
-  const bool xtreme = EventModeOf(store().GetString(keys::kRace)) == EventMode::Xtreme;
-  const SpeedRule* rule = xtreme ? &kXtremeSpeed : RuleForLevel(gm->currentlevel);
+  const SpeedRule* rule = gm->XtremeEvent() ? &kXtremeSpeed : RuleForLevel(gm->RaceLevelIndex());
   if (!rule) return;
   if (rule->torque >= torqueSpeed.size() || rule->topSpeed >= TopSpeed.size()) {
     engine::log::Warn("EnemyRace_Manager: the template lists ", torqueSpeed.size(), " torques and ",
@@ -83,12 +78,13 @@ void EnemyRace_Manager::OnTriggerEnter(engine::Collider& other) {
   } else if (object.CompareTag("ReloadPosSystem")) {
     ReloadPosSys();
   } else if (object.CompareTag("Mines")) {
-    SetOffMine(*this, gm.get(), object);
+    if (gm) gm->SetOffMine(*this, object);
+    else engine::log::Warn("EnemyRace_Manager: no scene manager to set off the mine '", object.name(), "'");
   }
 }
 
 void EnemyRace_Manager::CountLap() {
-  const LevelData* level = gm ? gm->CurrentLevelData() : nullptr;
+  const std::optional<RaceLevel> level = gm ? gm->CurrentRaceLevel() : std::nullopt;
   if (!level) return;
   ++lap;
   if (lap > level->laps) {
@@ -109,7 +105,7 @@ void EnemyRace_Manager::OnTriggerStay(engine::Collider& other) {
   if (!other.gameObject().CompareTag("Water")) return;
   const float speed = Rc_Controller ? Rc_Controller->speed() : 0.0f;
   StayInWater(Rb.get(), speed, watersplash,
-              {{carMat.get(), gm ? gm->carMud : nullptr}, {TireMat.get(), gm ? gm->tireMud : nullptr}});
+              {{carMat.get(), gm ? gm->CarMud() : nullptr}, {TireMat.get(), gm ? gm->TireMud() : nullptr}});
 }
 
 void EnemyRace_Manager::OnTriggerExit(engine::Collider& other) {

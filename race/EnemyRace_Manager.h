@@ -15,7 +15,7 @@ class Material;
 
 namespace mt {
 
-class GManger;
+class RaceEvents;
 class CarPositioning;
 
 class EnemyRace_Manager : public engine::Component {
@@ -26,7 +26,7 @@ class EnemyRace_Manager : public engine::Component {
   std::vector<float> torqueSpeed;                     // entries 0..4 used
   std::vector<float> TopSpeed;                        // entries 0..2 used
   int lap = 1;
-  engine::Ref<GManger> gm;                            // set by the spawner
+  engine::Ref<RaceEvents> gm;                         // the scene manager, set by the spawner
   engine::Ref<engine::CarController> Rc_Controller;   // set by the spawner
   engine::Ref<engine::GameObject> watersplash;
   std::vector<engine::Ref<engine::GameObject>> enemyposSystem;  // set by the spawner

@@ -3,14 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "gameplay/GManger.h"
-#include "gameplay/HudWidgets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Widgets.h"
 #include "race/ClockText.h"
+#include "race/PlayerRace_Manager.h"
+#include "race/RaceEvents.h"
+#include "race/RaceHud.h"
 #include "startup/RunWide.h"
 
 namespace mt {
@@ -28,8 +29,8 @@ void WarnIfMissing(const engine::Ref<engine::Text>& label, const char* name) {
 }  // namespace
 
 void LapTimeManager::Start() {
-  gm = gameObject().GetComponent<GManger>();
-  if (!gm) engine::log::Warn("LapTimeManager: no GManger on '", gameObject().name(), "'; the countdown cannot end the event");
+  gm = gameObject().GetComponent<RaceEvents>();
+  if (!gm) engine::log::Warn("LapTimeManager: no scene manager on '", gameObject().name(), "'; the countdown cannot end the event");
   WarnIfMissing(MinuteBox, "MinuteBox");
   WarnIfMissing(SecondBox, "SecondBox");
   WarnIfMissing(MilliBox, "MilliBox");
@@ -86,17 +87,17 @@ void LapTimeManager::CheckPointTimer() {
   if (checkstarttime > 0.0f) return;
   checktimer = false;
   if (gm) gm->missionFailed();
-  else engine::log::Warn("LapTimeManager: the countdown ran out with no GManger to fail the mission");
+  else engine::log::Warn("LapTimeManager: the countdown ran out with no scene manager to fail the mission");
 }
 
 void Lapsystem::Start() {
-  gamemangerref = scene().FindObjectOfType<GManger>();
+  gamemangerref = scene().FindObjectOfType<RaceEvents>();
   if (!gamemangerref) {
-    engine::log::Warn("Lapsystem: no GManger in the scene for the lap text");
+    engine::log::Warn("Lapsystem: no scene manager in the scene for the lap text");
     return;
   }
   lap = 0;
-  SetLabel(gamemangerref->Laps, "Laps:" + std::to_string(lap) + "/" + std::to_string(totallaps), "Laps");
+  gamemangerref->hud().ShowLaps(PlayerRace_Manager::LapsText(lap, totallaps));
 }
 
 }  // namespace mt

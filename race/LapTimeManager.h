@@ -11,11 +11,11 @@ class Text;
 
 namespace mt {
 
-class GManger;
+class RaceEvents;
 
 class LapTimeManager : public engine::Component {
  public:
-  engine::Ref<GManger> gm;
+  engine::Ref<RaceEvents> gm;  // the scene manager on the same object
   engine::Ref<engine::GameObject> gameTimer;
   engine::Ref<engine::Text> MinuteBox, SecondBox, MilliBox;
   bool activeTimer = false;
@@ -41,7 +41,7 @@ class LapTimeManager : public engine::Component {
 /// Writes the starting lap text into the scene manager's lap label.
 class Lapsystem : public engine::Component {
  public:
-  engine::Ref<GManger> gamemangerref;
+  engine::Ref<RaceEvents> gamemangerref;  // the scene manager, found when the scene starts
   int lap = 0;
   int totallaps = 0;
 

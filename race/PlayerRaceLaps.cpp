@@ -1,11 +1,10 @@
 // The player truck's laps, checkpoints and finish, and the hand-over to the finish sequence.
 #include <string>
 
-#include "gameplay/GManger.h"
-#include "gameplay/HudWidgets.h"
-#include "gameplay/LevelData.h"
 #include "race/LapTimeManager.h"
 #include "race/PlayerRace_Manager.h"
+#include "race/RaceEvents.h"
+#include "race/RaceHud.h"
 
 namespace mt {
 
@@ -18,10 +17,10 @@ std::string PlayerRace_Manager::StartCheckpointsText(int checkpoint, int checkpo
 }
 
 void PlayerRace_Manager::CountLap(engine::GameObject& lapLine) {
-  const LevelData* level = LevelRecord();
+  const auto level = LevelRecord();
   if (!level) return;
   ++lap;
-  SetLabel(gm->Laps, LapsText(lap, level->laps), "Laps");
+  gm->hud().ShowLaps(LapsText(lap, level->laps));
   gm->BestTime(1);
   if (lap <= level->laps) ReloadPositionMarkers();
   if (lap == level->laps) {
@@ -29,7 +28,7 @@ void PlayerRace_Manager::CountLap(engine::GameObject& lapLine) {
   } else if (lap > level->laps) {
     playerpos = Place();
     lap = level->laps;
-    SetLabel(gm->Laps, LapsText(lap, level->laps), "Laps");
+    gm->hud().ShowLaps(LapsText(lap, level->laps));
     lapcompleted = true;
     SetControl(false);
     HandOverFinish(lapLine);
@@ -39,19 +38,18 @@ void PlayerRace_Manager::CountLap(engine::GameObject& lapLine) {
 }
 
 void PlayerRace_Manager::PassCheckpoint(engine::GameObject& checkpointObject) {
-  if (LapTimeManager* clocks = gm->lapTime_manager.get()) clocks->checkstarttime += clocks->checkPointtimer;
+  if (LapTimeManager* clocks = gm->Clocks()) clocks->checkstarttime += clocks->checkPointtimer;
   StartSequence(gm->UnhideObject(&checkpointObject));
   checkpointObject.SetActive(false);
-  const LevelData* level = LevelRecord();
+  const auto level = LevelRecord();
   if (!level) return;
   ++checkpoint;
-  SetLabel(gm->checkpoints,
-           "Check Points: " + std::to_string(checkpoint) + "/" + std::to_string(level->checkpoints), "checkpoints");
+  gm->hud().ShowCheckpoints("Check Points: " + std::to_string(checkpoint) + "/" + std::to_string(level->checkpoints));
   if (checkpoint != level->checkpoints) return;
   // The last checkpoint wins the race: no opponent runs a countdown.
   playerpos = 1;
   SetControl(false);
-  ShowObject(gm->finishimg, true, "finishimg");
+  gm->hud().ShowFinishSign();
   StartFinishSequence();
   gm->FreezeEnemyPosRaceMode();
 }
@@ -64,7 +62,7 @@ void PlayerRace_Manager::CrossFinishLine(engine::GameObject& finishLine) {
 }
 
 void PlayerRace_Manager::HandOverFinish(engine::GameObject& trigger) {
-  ShowObject(gm->finishimg, true, "finishimg");
+  gm->hud().ShowFinishSign();
   StartFinishSequence();
   gm->FreezeEnemyPosRaceMode();
   trigger.SetActive(false);
@@ -72,14 +70,15 @@ void PlayerRace_Manager::HandOverFinish(engine::GameObject& trigger) {
 
 void PlayerRace_Manager::StartFinishSequence() {
   // The finish is the scene manager's own sequence: it runs on even if the truck goes.
-  const std::string finalTime = gm->lapTime_manager ? gm->lapTime_manager->rawfinal : std::string();
+  const LapTimeManager* clocks = gm->Clocks();
+  const std::string finalTime = clocks ? clocks->rawfinal : std::string();
   gm->StartSequence(gm->FinishRace(Place(), playerName, &gameObject(), finalTime));
 }
 
 void PlayerRace_Manager::ReloadPositionMarkers() {
-  const LevelData* level = LevelRecord();
+  const auto level = LevelRecord();
   if (!level) return;
-  for (const auto& marker : level->playerposSystem)
+  for (const auto& marker : level->playerMarkers)
     if (marker) marker->SetActive(true);
 }
 

@@ -1,23 +1,21 @@
 // The player truck's nitro: the burn of one charge and the nitro pickups.
-#include "gameplay/GManger.h"
-#include "gameplay/HudWidgets.h"
-#include "gameplay/LevelGroups.h"
-#include "platform/audio/Audio.h"
+#include <optional>
+
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/store/SaveStore.h"
-#include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
 #include "race/PlayerRace_Manager.h"
+#include "race/RaceEvents.h"
+#include "race/RaceHud.h"
 #include "startup/DeviceTier.h"
-#include "startup/SaveKeys.h"
 
 namespace mt {
 namespace {
 
 constexpr float kNitroTorque = 1000.0f;
 constexpr float kNitroTopSpeed = 60.0f;
-// A charge drains from the slider in steps of a hundredth, one step per 0.03 s: about 3 s.
+// A charge drains from the gauge in steps of a hundredth, one step per 0.03 s: about 3 s.
 constexpr double kBurnStepSeconds = 0.03;
 constexpr float kBurnStep = 0.01f;
 // The last race levels a new player meets get the nitro hint hand with a pickup.
@@ -25,6 +23,13 @@ constexpr int kLastLevelWithNitroHint = 3;
 
 void SetEffect(const engine::Ref<engine::GameObject>& effect, bool shown) {
   if (effect) effect->SetActive(shown);
+}
+
+/// A burn goes on while the gauge shows more than the charges left.
+bool BurnGoesOn(const engine::Ref<RaceEvents>& gm, int charges) {
+  if (!gm) return false;
+  const std::optional<float> gauge = gm->hud().NitroGauge();
+  return gauge && *gauge > static_cast<float>(charges);
 }
 
 }  // namespace
@@ -38,15 +43,10 @@ engine::Sequence PlayerRace_Manager::CheckNitro() {
   if (nitroBurning_ || nos <= 0) co_return;
   nitroBurning_ = true;
   --nos;
-  if (gm->playermissileSound) {
-    gm->playermissileSound->clip = nossound;
-    gm->playermissileSound->Play();
-  }
+  gm->hud().NitroBurnStarts(nossound);
   SetNitroPower(+1.0f);
-  if (!nitro || !gm->SpeedEffect || !gm->nosEffect)
-    engine::log::Warn("PlayerRace_Manager: a nitro effect ('nitro', 'SpeedEffect', 'nosEffect') is not set");
-  while (gm && gm->carNos && gm->carNos->value() > static_cast<float>(nos)) {
-    gm->Noson = true;
+  if (!nitro) engine::log::Warn("PlayerRace_Manager: the nitro flame 'nitro' is not set");
+  while (BurnGoesOn(gm, nos)) {
     co_await engine::WaitSeconds(kBurnStepSeconds);
     if (gm) BurnNitroStep();
   }
@@ -54,30 +54,18 @@ engine::Sequence PlayerRace_Manager::CheckNitro() {
 }
 
 void PlayerRace_Manager::BurnNitroStep() {
-  gm->carNos->SetValue(gm->carNos->value() - kBurnStep);
-  if (engine().systemMemoryMb() > kFarPlaneMemoryMb) {
-    SetEffect(nitro, true);
-    SetEffect(gm->SpeedEffect, true);
-  }
-  SetEffect(gm->nosEffect, true);
-  if (gm->Nos) gm->Nos->interactable = false;
+  RaceHud& hud = gm->hud();
+  if (const std::optional<float> gauge = hud.NitroGauge()) hud.SetNitroGauge(*gauge - kBurnStep);
+  const bool speedLines = engine().systemMemoryMb() > kFarPlaneMemoryMb;
+  if (speedLines) SetEffect(nitro, true);
+  hud.NitroBurnStep(speedLines);
 }
 
 void PlayerRace_Manager::EndNitroBurn() {
   nitroBurning_ = false;
   SetNitroPower(-1.0f);
   SetEffect(nitro, false);
-  if (!gm) return;
-  gm->Noson = false;
-  if (gm->playermissileSound) gm->playermissileSound->Stop();
-  SetEffect(gm->SpeedEffect, false);
-  SetEffect(gm->nosEffect, false);
-  if (nos > 0) {
-    if (gm->Nos) gm->Nos->interactable = true;
-  } else {
-    ShowObject(gm->Nostexttag, false, "Nostexttag");
-    ShowObject(gm->nosHand, false, "nosHand");
-  }
+  if (gm) gm->hud().NitroBurnEnds(nos > 0);
 }
 
 void PlayerRace_Manager::SetNitroPower(float sign) {
@@ -89,12 +77,13 @@ void PlayerRace_Manager::SetNitroPower(float sign) {
 void PlayerRace_Manager::PickUpNitro(engine::GameObject& pickup) {
   nos = kNitroCharges;
   StartSequence(gm->unHide_weapon(&pickup));
-  if (gm->Nos) gm->Nos->interactable = true;
+  RaceHud& hud = gm->hud();
+  hud.EnableNitroButton(true);
   pickup.SetActive(false);
-  if (gm->carNos) gm->carNos->SetValue(static_cast<float>(kNitroCharges));
-  ShowObject(gm->Nostexttag, true, "Nostexttag");
-  if (EventModeOf(store().GetString(keys::kRace)) == EventMode::Xtreme) ShowObject(gm->nosHand, false, "nosHand");
-  else if (gm->currentlevel <= kLastLevelWithNitroHint) ShowObject(gm->nosHand, true, "nosHand");
+  hud.SetNitroGauge(static_cast<float>(kNitroCharges));
+  hud.ShowNitroSign(true);
+  if (gm->XtremeEvent()) hud.ShowNitroHint(false);
+  else if (gm->RaceLevelIndex() <= kLastLevelWithNitroHint) hud.ShowNitroHint(true);
 }
 
 }  // namespace mt

@@ -5,17 +5,14 @@
 
 #include <limits>
 
-#include "combat/Damageable.h"
-#include "gameplay/GManger.h"
-#include "gameplay/HudWidgets.h"
-#include "gameplay/LevelData.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Renderers.h"
 #include "platform/store/SaveStore.h"
-#include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
 #include "race/CarPositioning.h"
+#include "race/RaceEvents.h"
+#include "race/RaceHud.h"
 #include "race/Water.h"
 #include "startup/SaveKeys.h"
 
@@ -49,13 +46,14 @@ void PlayerRace_Manager::Start() {
     engine::log::Warn("PlayerRace_Manager: no scene manager; the spawner sets 'gm'");
     return;
   }
-  if (const LevelData* level = LevelRecord()) {
-    SetLabel(gm->Laps, LapsText(lap, level->laps), "Laps");
-    SetLabel(gm->checkpoints, StartCheckpointsText(checkpoint, level->checkpoints), "checkpoints");
+  RaceHud& hud = gm->hud();
+  if (const auto level = LevelRecord()) {
+    hud.ShowLaps(LapsText(lap, level->laps));
+    hud.ShowCheckpoints(StartCheckpointsText(checkpoint, level->checkpoints));
   }
   nos = kNitroCharges;
-  if (gm->Nos) gm->Nos->interactable = true;
-  if (gm->carNos) gm->carNos->SetValue(static_cast<float>(kNitroCharges));
+  hud.EnableNitroButton(true);
+  hud.SetNitroGauge(static_cast<float>(kNitroCharges));
   GetPathPoints();
 }
 
@@ -112,13 +110,13 @@ void PlayerRace_Manager::OnTriggerEnter(engine::Collider& other) {
   else if (tag == "FinishLine") CrossFinishLine(object);
   else if (tag == "ReloadPosSystem") ReloadPositionMarkers();
   else if (tag == "Nitro") PickUpNitro(object);
-  else if (tag == "Mines") SetOffMine(*this, gm.get(), object);
+  else if (tag == "Mines") gm->SetOffMine(*this, object);
 }
 
 void PlayerRace_Manager::OnTriggerStay(engine::Collider& other) {
   if (!other.gameObject().CompareTag("Water")) return;
   const float speed = Rc_Controller ? Rc_Controller->speed() : 0.0f;
-  StayInWater(Rb.get(), speed, watersplash, {{TireMat.get(), gm ? gm->tireMud : nullptr}});
+  StayInWater(Rb.get(), speed, watersplash, {{TireMat.get(), gm ? gm->TireMud() : nullptr}});
 }
 
 void PlayerRace_Manager::OnTriggerExit(engine::Collider& other) {
@@ -140,9 +138,9 @@ void PlayerRace_Manager::ThrowSparks(const engine::Collision& collision) {
   scene().Destroy(sparks, kSparkSeconds);
 }
 
-LevelData* PlayerRace_Manager::LevelRecord() const {
+std::optional<RaceLevel> PlayerRace_Manager::LevelRecord() const {
   // In xtreme events the limits come from the xtreme level, like the start texts.
-  return gm ? gm->CurrentLevelData() : nullptr;
+  return gm ? gm->CurrentRaceLevel() : std::nullopt;
 }
 
 int PlayerRace_Manager::Place() const { return carPos ? carPos->position : 0; }

@@ -2,6 +2,7 @@
 // The player's truck in race and xtreme events: laps through the three gates, checkpoints,
 // the finish, nitro, pickups, mines, water, sparks and the reset onto the track.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,9 @@ struct AudioClip;
 
 namespace mt {
 
-class GManger;
+class RaceEvents;
 class CarPositioning;
-class LevelData;
+struct RaceLevel;
 
 class PlayerRace_Manager : public engine::Component {
  public:
@@ -35,7 +36,7 @@ class PlayerRace_Manager : public engine::Component {
   engine::Ref<CarPositioning> carPos;
   engine::Ref<engine::Rigidbody> Rb;
   engine::Ref<engine::CarController> Rc_Controller;
-  engine::Ref<GManger> gm;  // set by the spawner
+  engine::Ref<RaceEvents> gm;  // the scene manager, set by the spawner
   std::vector<engine::Ref<engine::GameObject>> path;  // reset points
   engine::Ref<engine::GameObject> PathGroup;           // set by the spawner
   int checkpoint = 0;
@@ -76,7 +77,7 @@ class PlayerRace_Manager : public engine::Component {
   static std::string StartCheckpointsText(int checkpoint, int checkpoints);
 
  private:
-  LevelData* LevelRecord() const;
+  std::optional<RaceLevel> LevelRecord() const;
   int Place() const;
   void SetControl(bool on);
   void CountLap(engine::GameObject& lapLine);
