@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "combat/Damageable.h"
-#include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Material.h"
@@ -26,7 +25,7 @@ struct PlayerRaceTrack : ::testing::Test {
     g.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
     g.Build();
   }
-  engine::GameObject& truck() { return *g.gm->currentvehicle; }
+  engine::GameObject& truck() { return g.player()->gameObject(); }
   /// Puts the truck somewhere at once, without passing what lies between.
   void PlaceTruck(float z) {
     truck().transform().setPosition({0.0f, 1.0f, z});
@@ -133,7 +132,7 @@ TEST_F(PlayerRaceTrack, HittingAFenceOrAnEnemyThrowsSparksForHalfASecond) {
     block.transform().setPosition({0.0f, 1.0f, 240.0f});
     block.AddComponent<engine::Rigidbody>().setMass(200.0f);
     block.AddComponent<engine::Collider>().size = {3.0f, 2.0f, 1.0f};
-    engine::GameObject& car = *f.gm->currentvehicle;
+    engine::GameObject& car = f.player()->gameObject();
     car.transform().setPosition({0.0f, 1.0f, 230.0f});
     f.fx.RunFrames(1);
     engine::Ref<engine::GameObject> sparks;

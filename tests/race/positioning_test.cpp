@@ -1,7 +1,6 @@
 // The position trackers: markers passed, the place label, and markers that count once.
 #include <gtest/gtest.h>
 
-#include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Renderers.h"
@@ -29,8 +28,8 @@ struct Positioning : ::testing::Test {
     g.Build();
   }
   mt::CarPositioning& tracker(engine::GameObject& truck) { return *truck.GetComponent<mt::CarPositioning>(); }
-  engine::GameObject& player() { return *g.gm->currentvehicle; }
-  engine::GameObject& opponent() { return *g.gm->Totalenemy[0]; }
+  engine::GameObject& player() { return g.player()->gameObject(); }
+  engine::GameObject& opponent() { return g.opponent(0)->gameObject(); }
   void Place(engine::GameObject& truck, float x, float z) {
     truck.transform().setPosition({x, 1.0f, z});
     g.fx.RunFrames(1);
