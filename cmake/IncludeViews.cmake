@@ -22,9 +22,9 @@ function(mt_include_view out library)
   set(${out} "${view}" PARENT_SCOPE)
 endfunction()
 
-# One generated source per header under `folders` that includes that header alone, in `out`: compiled
-# with the library's view, they check that each header builds inside its own layer, with the
-# includes it makes itself.
+# One generated source per header of the folders that follow, each including that header alone,
+# in `out`. Compiled with the library's view, they check that every header builds inside its own
+# layer, with only the includes it makes itself.
 function(mt_header_checks out library)
   set(checks)
   foreach(folder IN LISTS ARGN)
