@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/gameplay/ContentError.h"
-#include "content/gameplay/LevelRecord.h"
+#include "content/common/ContentError.h"
+#include "content/levels/LevelRecord.h"
 #include "platform/core/Paths.h"
 #include "tests/support/EngineFixture.h"
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/gameplay/LevelRecord.h"
-#include "content/gameplay/TrackGenerator.h"
-#include "content/gameplay/TrackShapes.h"
+#include "content/levels/LevelRecord.h"
+#include "content/track/TrackGenerator.h"
+#include "content/track/TrackShapes.h"
 #include "platform/core/Paths.h"
 
 namespace mt::content {

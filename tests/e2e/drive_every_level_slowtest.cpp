@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "content/SceneTable.h"
-#include "content/gameplay/LevelRecord.h"
+#include "content/levels/LevelRecord.h"
+#include "content/scenes/SceneTable.h"
 #include "gameplay/Autopilot.h"
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"

@@ -1,0 +1,22 @@
+#pragma once
+// The level objects of the gameplay scene: one per race and combat level and one per xtreme
+// level, each holding its LevelData numbers now and building its track when switched on.
+#include <memory>
+
+#include "content/levels/LevelRecord.h"
+#include "content/locations/SceneryKit.h"
+
+namespace engine {
+class Scene;
+}
+namespace mt {
+class GManger;
+}
+
+namespace mt::content {
+
+/// Fills gm.Levels (0..56) and gm.XtrememodeLevels; every level object starts switched off.
+void BuildLevelObjects(engine::Scene& scene, GManger& gm, const LevelTable& table,
+                       const std::shared_ptr<const SceneryKit>& kit);
+
+}  // namespace mt::content
