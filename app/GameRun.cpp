@@ -8,7 +8,7 @@
 #include "app/ProfileRace.h"
 #include "app/QuickPlay.h"
 #include "content/common/ContentError.h"
-#include "content/levels/LevelRecord.h"
+#include "content/levels/LevelFiles.h"
 #include "content/scenes/SceneTable.h"
 #include "gameplay/Autopilot.h"
 #include "menu/MainMenuManager.h"

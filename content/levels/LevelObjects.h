@@ -3,7 +3,7 @@
 // level, each holding its LevelData numbers now and building its track when switched on.
 #include <memory>
 
-#include "content/levels/LevelRecord.h"
+#include "content/levels/LevelFiles.h"
 #include "content/locations/SceneryKit.h"
 
 namespace engine {

@@ -11,9 +11,9 @@
 
 namespace mt::content {
 
-LevelTrack::LevelTrack(LevelRecord record, std::shared_ptr<const SceneryKit> kit,
+LevelTrack::LevelTrack(TrackParams params, std::shared_ptr<const SceneryKit> kit,
                        engine::Ref<engine::GameObject> groundRoad)
-    : record_(std::move(record)), kit_(std::move(kit)), groundRoad_(std::move(groundRoad)) {}
+    : params_(params), kit_(std::move(kit)), groundRoad_(std::move(groundRoad)) {}
 
 void LevelTrack::OnEnable() { Build(); }
 
@@ -25,7 +25,7 @@ void LevelTrack::Build() {
     engine::log::Error("LevelTrack on '", gameObject().name(), "' has no LevelData beside it");
     return;
   }
-  const TrackLayout layout = GenerateTrack(record_.track);
+  const TrackLayout layout = GenerateTrack(params_, *level);
   // Objects made while the level is active are live at once; hold their hooks until every
   // reference between them is wired, as a scene file would load.
   engine::Scene::Construction bracket(scene());
@@ -33,7 +33,7 @@ void LevelTrack::Build() {
   level->Jumpmountain = std::move(geometry.ramps);
   roads_ = std::move(geometry.roads);
   roadColliders_ = std::move(geometry.roadColliders);
-  BuildTrackLogic(scene(), transform(), layout, *kit_, record_.combatMode, *level);
+  BuildTrackLogic(scene(), transform(), layout, *kit_, level->combatmode, *level);
 }
 
 void LevelTrack::Start() {

@@ -7,8 +7,8 @@
 // before the spawner reads the level's spawn points and routes, so building here is in time.
 #include <memory>
 
-#include "content/levels/LevelRecord.h"
 #include "content/locations/SceneryKit.h"
+#include "content/track/TrackParams.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -21,12 +21,12 @@ namespace mt::content {
 
 class LevelTrack : public engine::Component {
  public:
-  LevelTrack(LevelRecord record, std::shared_ptr<const SceneryKit> kit, engine::Ref<engine::GameObject> groundRoad);
+  LevelTrack(TrackParams params, std::shared_ptr<const SceneryKit> kit, engine::Ref<engine::GameObject> groundRoad);
 
   /// Builds the track now if it has not been built yet (the enable hook calls it).
   void Build();
   bool built() const { return built_; }
-  const LevelRecord& record() const { return record_; }
+  const TrackParams& params() const { return params_; }
 
   void OnEnable() override;
   /// Runs after the event start has dressed the location: the road takes the location's road
@@ -34,7 +34,7 @@ class LevelTrack : public engine::Component {
   void Start() override;
 
  private:
-  LevelRecord record_;
+  TrackParams params_;
   std::shared_ptr<const SceneryKit> kit_;
   engine::Ref<engine::GameObject> groundRoad_;
   std::vector<engine::Ref<engine::MeshRenderer>> roads_;

@@ -32,7 +32,9 @@ class Occupancy {
 
 class Placer {
  public:
-  Placer(const TrackParams& params, TrackLayout& layout) : p_(params), out_(layout), rng_(params.seed ^ 0x9e3779b9u) {}
+  Placer(const TrackParams& params, const LevelSettings& level, TrackLayout& layout)
+      : p_(params), opponents_(level.TotalEnemies), checkpoints_(level.checkpoints), out_(layout),
+        rng_(std::uint32_t(params.seed) ^ 0x9e3779b9u) {}
 
   void Run() {
     MakeLine();
@@ -52,7 +54,7 @@ class Placer {
  private:
   bool loop() const { return p_.shape == TrackShape::Loop; }
   const Centerline& line() const { return *out_.line; }
-  float gridFront() const { return out_.raceStart + kGridRow * float(p_.opponents); }
+  float gridFront() const { return out_.raceStart + kGridRow * float(opponents_); }
   /// Where pickups and hazards may go: clear of the grid and the finish.
   float zoneBegin() const { return gridFront() + 60.0f; }
   float zoneEnd() const { return loop() ? line().length() - 40.0f : out_.finishS - 60.0f; }
@@ -64,17 +66,16 @@ class Placer {
   TrackMark MarkAt(float s, float lane = 0.0f) const { return {line().At(s).s, PoseAt(s, lane)}; }
 
   void MakeLine() {
-    out_.params = p_;
     out_.width = kRoadWidth;
-    TrackRandom shapeRng(p_.seed);
+    TrackRandom shapeRng(std::uint32_t(p_.seed));
     if (loop()) {
-      out_.line = MakeLoopLine(p_.length, shapeRng);
+      out_.line = MakeLoopLine(float(p_.length), shapeRng);
       out_.raceStart = kLoopLead;
       out_.finishS = out_.line->length();
       return;
     }
     out_.raceStart = kOpenLead;
-    out_.finishS = kOpenLead + p_.length;
+    out_.finishS = kOpenLead + float(p_.length);
     const float total = out_.finishS + kRunoff;
     out_.line = p_.shape == TrackShape::Strip
                     ? MakeStripLine(total, shapeRng)
@@ -84,8 +85,8 @@ class Placer {
   void PlaceGrid() {
     // The player starts last, in the middle; opponents stand ahead in staggered rows.
     out_.playerSpawn = PoseAt(out_.raceStart, kPlayerLane);
-    for (int i = 0; i < p_.opponents; ++i)
-      out_.opponentSpawns.push_back(PoseAt(out_.raceStart + kGridRow * float(p_.opponents - i), kOpponentLanes[i]));
+    for (int i = 0; i < opponents_; ++i)
+      out_.opponentSpawns.push_back(PoseAt(out_.raceStart + kGridRow * float(opponents_ - i), kOpponentLanes[i]));
     const TrackFrame f = line().At(out_.raceStart + 14.0f);
     const glm::vec3 cam = f.position + f.right * 10.0f + glm::vec3(0, 3.5f, 0);
     const glm::vec3 look = out_.playerSpawn.position - cam;
@@ -113,8 +114,8 @@ class Placer {
 
   void PlaceRoutes() {
     out_.playerRoute = RouteFor(kPlayerLane, out_.raceStart);
-    for (int i = 0; i < p_.opponents; ++i)
-      out_.opponentRoutes.push_back(RouteFor(kOpponentLanes[i], out_.raceStart + kGridRow * float(p_.opponents - i)));
+    for (int i = 0; i < opponents_; ++i)
+      out_.opponentRoutes.push_back(RouteFor(kOpponentLanes[i], out_.raceStart + kGridRow * float(opponents_ - i)));
   }
 
   void PlaceGates() {
@@ -127,9 +128,9 @@ class Placer {
       for (const TrackMark& g : out_.lapGates) taken_.Take(g.s, kClearance);
       return;
     }
-    if (p_.checkpoints > 0) {
-      for (int k = 1; k <= p_.checkpoints; ++k) {
-        out_.checkpoints.push_back(MarkAt(out_.raceStart + p_.length * float(k) / float(p_.checkpoints)));
+    if (checkpoints_ > 0) {
+      for (int k = 1; k <= checkpoints_; ++k) {
+        out_.checkpoints.push_back(MarkAt(out_.raceStart + p_.length * float(k) / float(checkpoints_)));
         taken_.Take(out_.checkpoints.back().s, kClearance);
       }
       return;
@@ -240,6 +241,7 @@ class Placer {
   }
 
   const TrackParams& p_;
+  const int opponents_, checkpoints_;
   TrackLayout& out_;
   TrackRandom rng_;
   Occupancy taken_;
@@ -247,9 +249,9 @@ class Placer {
 
 }  // namespace
 
-TrackLayout GenerateTrack(const TrackParams& params) {
+TrackLayout GenerateTrack(const TrackParams& params, const LevelSettings& level) {
   TrackLayout layout;
-  Placer(params, layout).Run();
+  Placer(params, level, layout).Run();
   return layout;
 }
 

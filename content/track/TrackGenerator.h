@@ -2,6 +2,7 @@
 // The deterministic track generator: the same parameters always give the same layout.
 #include "content/track/TrackLayout.h"
 #include "content/track/TrackParams.h"
+#include "gameplay/LevelSettings.h"
 
 namespace mt::content {
 
@@ -13,6 +14,8 @@ inline constexpr float kMarkerSpacing = 25.0f;
 inline constexpr float kWaypointSpacing = 10.0f;
 inline constexpr float kResetSpacing = 30.0f;
 
-TrackLayout GenerateTrack(const TrackParams& params);
+/// Lays out a level: its opponents set the lanes of the grid, its checkpoints the gates of a
+/// checkpoint run.
+TrackLayout GenerateTrack(const TrackParams& params, const LevelSettings& level);
 
 }  // namespace mt::content

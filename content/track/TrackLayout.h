@@ -9,7 +9,6 @@
 #include <glm/glm.hpp>
 
 #include "content/track/Centerline.h"
-#include "content/track/TrackParams.h"
 
 namespace mt::content {
 
@@ -39,7 +38,6 @@ struct TrackProp {
 };
 
 struct TrackLayout {
-  TrackParams params;
   std::shared_ptr<const Centerline> line;
   float width = 20.0f;        // road width, metres
   float raceStart = 0.0f;     // s of the player's spawn

@@ -1,7 +1,6 @@
 #pragma once
-// What the track generator turns into a layout: the shape, the seed, the length and the counts
-// of what stands on the track.
-#include <cstdint>
+// What the track generator turns into a layout besides the level's own numbers (its opponents
+// and checkpoints): the shape, the seed, the length and the pickups and hazards on the track.
 
 namespace mt::content {
 
@@ -11,14 +10,10 @@ enum class TrackShape {
   Strip,  // a straight drag strip with jumps (xtreme)
 };
 
-/// What the track generator needs.
 struct TrackParams {
   TrackShape shape = TrackShape::Open;
-  std::uint32_t seed = 1;
-  float length = 1500.0f;  // metres: start line to finish, or one lap of a loop
-  int laps = 0;
-  int checkpoints = 0;
-  int opponents = 0;
+  int seed = 1;
+  int length = 1500;  // whole metres: start line to finish, or one lap of a loop
   int nitro = 0;
   int mines = 0;
   int water = 0;

@@ -18,7 +18,7 @@
 #include "content/common/Layers.h"
 #include "content/common/Texts.h"
 #include "content/hud/HudBindings.h"
-#include "content/levels/LevelRecord.h"
+#include "content/levels/LevelFiles.h"
 #include "content/levels/LevelTrack.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/track/TrackLayout.h"
@@ -85,19 +85,19 @@ void ExpectLevelComplete(GameObject& levelObject, const std::string& what) {
     EXPECT_EQ(d->enemypos[i].enemypossytem.size(), d->playerposSystem.size());
   }
   EXPECT_GT(d->playerRoute->Points().size(), 50u);
-  EXPECT_EQ(int(d->Jumpmountain.size()), track->record().track.ramps);
+  EXPECT_EQ(int(d->Jumpmountain.size()), track->params().ramps);
   for (const auto& ramp : d->Jumpmountain) EXPECT_TRUE(ramp && ramp->GetComponent<engine::MeshRenderer>());
   if (d->combatmode) {
     EXPECT_TRUE(d->levelBullets && d->levelaunchers);
   }
   // What ends the event is there: the lap gates, the checkpoints or the finish line.
-  const auto& r = track->record();
+  const TrackParams& r = track->params();
   std::set<std::string> tags;
   for (const engine::Transform* group : levelObject.transform().children())
     for (const engine::Transform* child : group->children()) tags.insert(child->gameObject().tag());
-  if (r.track.shape == TrackShape::Loop) {
+  if (r.shape == TrackShape::Loop) {
     for (const char* tag : kLapGateTags) EXPECT_TRUE(tags.count(tag)) << tag;
-  } else if (r.checkPoint) {
+  } else if (d->CheckPoint) {
     EXPECT_TRUE(tags.count("RaceCheckPoints"));
   } else {
     EXPECT_TRUE(tags.count("FinishLine"));
@@ -120,7 +120,7 @@ BuildCost CheckLevelRange(std::size_t first, std::size_t last) {
   cost.loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   cost.objectsAtLoad = CountObjects(scene);
   GManger& gm = Manager(scene);
-  EXPECT_EQ(int(gm.Levels.size()), kLevelCount);
+  EXPECT_EQ(int(gm.Levels.size()), LevelCount());
   EXPECT_GE(int(gm.XtrememodeLevels.size()), kMinXtremeLevels);
   EXPECT_GE(gm.raceCars.size(), 4u);
   EXPECT_GE(gm.enemyRaceCars.size(), 4u);
@@ -151,7 +151,7 @@ BuildCost CheckLevelRange(std::size_t first, std::size_t last) {
 }
 
 TEST(ContentGameplayScene, EveryLevelActivatesWithItsReferencesSet) {
-  const std::size_t levels = std::size_t(kLevelCount) + LoadLevelTable(engine::DataDir() / "levels").xtreme.size();
+  const std::size_t levels = std::size_t(LevelCount()) + LoadLevelTable(engine::DataDir() / "levels").xtreme.size();
   constexpr std::size_t kPerScene = 8;
   BuildCost worst;
   for (std::size_t first = 0; first < levels; first += kPerScene) {
