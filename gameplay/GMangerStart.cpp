@@ -73,6 +73,8 @@ void GManger::Start() {
 
   if (engine().systemMemoryMb() > kFarPlaneMemoryMb && backviewcam) backviewcam->gameObject().SetActive(true);
 
+  // The level is built as it is selected, the first step of spawning: the trucks start on its
+  // points, then the location dressing reaches its road like the rest of the scenery.
   SpawnTrucks();
   LogEvent(*this);
   SetEnv();

@@ -27,6 +27,9 @@ class LevelData : public engine::Component, public LevelSettings {
   engine::Ref<engine::GameObject> levelBullets;
   engine::Ref<engine::GameObject> levelaunchers;
   std::vector<engine::Ref<engine::GameObject>> Jumpmountain;
+  /// The level's road pieces: the location dressing gives them Ground_Road's road material and,
+  /// on snow, the slippery ground.
+  std::vector<engine::Ref<engine::GameObject>> roads;
   engine::Ref<engine::GameObject> camref;
   engine::Ref<engine::GameObject> playerspawnPoint;
   std::vector<engine::Ref<engine::GameObject>> playerposSystem;

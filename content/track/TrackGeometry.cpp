@@ -59,8 +59,7 @@ void BuildRoad(engine::Scene& scene, engine::Transform& root, const TrackLayout&
     auto& collider = chunk.AddComponent<engine::Collider>();
     collider.shape = engine::ColliderShape::Mesh;
     collider.mesh = mesh;
-    out.roads.push_back(&renderer);
-    out.roadColliders.push_back(&collider);
+    out.roads.push_back(&chunk);
   }
 }
 

@@ -11,8 +11,6 @@ namespace engine {
 class Scene;
 class Transform;
 class GameObject;
-class MeshRenderer;
-class Collider;
 }  // namespace engine
 
 namespace mt::content {
@@ -21,9 +19,8 @@ namespace mt::content {
 inline constexpr float kRoadTop = 0.05f;
 
 struct TrackGeometry {
-  std::vector<engine::Ref<engine::MeshRenderer>> roads;       // show the location's road material
-  std::vector<engine::Ref<engine::Collider>> roadColliders;   // feel the location's ground surface
-  std::vector<engine::Ref<engine::GameObject>> ramps;         // the level's Jumpmountain
+  std::vector<engine::Ref<engine::GameObject>> roads;  // the level's road pieces, dressed per location
+  std::vector<engine::Ref<engine::GameObject>> ramps;  // the level's Jumpmountain
 };
 
 TrackGeometry BuildTrackGeometry(engine::Scene& scene, engine::Transform& root, const TrackLayout& layout,

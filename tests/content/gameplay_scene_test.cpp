@@ -1,7 +1,6 @@
 // The gameplay scene as the content code builds it: every level and xtreme level activates with
 // all its LevelData references set, each truck's markers touch that truck only, the HUD files
 // bind to the manager's fields, and bad HUD data names its file.
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -19,7 +18,7 @@
 #include "content/common/Texts.h"
 #include "content/hud/HudBindings.h"
 #include "content/levels/LevelFiles.h"
-#include "content/levels/LevelTrack.h"
+#include "content/levels/TrackLevelBuilder.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/track/TrackLayout.h"
 #include "gameplay/GManger.h"
@@ -61,9 +60,10 @@ std::size_t CountObjects(const engine::Scene& scene) { return scene.objects().si
 void ExpectLevelComplete(GameObject& levelObject, const std::string& what) {
   SCOPED_TRACE(what);
   auto* d = levelObject.GetComponent<LevelData>();
-  auto* track = levelObject.GetComponent<LevelTrack>();
+  auto* track = levelObject.GetComponent<TrackPlan>();
   ASSERT_TRUE(d && track);
   ASSERT_TRUE(track->built());
+  EXPECT_GT(d->roads.size(), 10u);
   EXPECT_EQ(d->Greenlights.size(), 3u);
   ASSERT_TRUE(d->RedLight);
   EXPECT_NE(d->RedLight->GetComponent<engine::MeshRenderer>(), nullptr);
@@ -136,11 +136,12 @@ BuildCost CheckLevelRange(std::size_t first, std::size_t last) {
       continue;
     }
     EXPECT_FALSE(level->activeSelf()) << what << " must wait switched off until the event start picks it";
-    EXPECT_FALSE(level->GetComponent<LevelTrack>()->built()) << what << " builds its track only when switched on";
+    EXPECT_FALSE(level->GetComponent<TrackPlan>()->built()) << what << " is built only when an event picks it";
     EXPECT_EQ(level->transform().childCount(), 0u) << what;
     const std::size_t before = CountObjects(scene);
     const auto t0 = std::chrono::steady_clock::now();
     level->SetActive(true);
+    gm.levelBuilder->Build(*level->GetComponent<LevelData>());
     cost.slowestLevelMs =
         std::max(cost.slowestLevelMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     cost.largestLevel = std::max(cost.largestLevel, CountObjects(scene) - before);
@@ -177,6 +178,7 @@ TEST(ContentGameplayScene, EachTrucksMarkersTouchThatTruckOnly) {
     if (level->GetComponent<LevelData>()->TotalEnemies == layers::kMaxOpponents && !full) full = level.get();
   ASSERT_NE(full, nullptr);
   full->SetActive(true);
+  gm.levelBuilder->Build(*full->GetComponent<LevelData>());
   const LevelData& d = *full->GetComponent<LevelData>();
 
   struct Owner {
@@ -388,17 +390,12 @@ TEST(ContentGameplayScene, ActiveLevelWearsTheLocationTheEventStartDressed) {
     GManger& gm = Manager(scene);
     GameObject& level = *gm.Levels[9];
     ASSERT_TRUE(level.activeSelf());
-    int roads = 0;
-    for (const engine::Transform* child : level.transform().children()) {
-      const GameObject& obj = child->gameObject();
-      const bool roadChunk = obj.name().rfind("Road", 0) == 0 && obj.name().size() > 4 && std::isdigit(obj.name()[4]);
-      if (!roadChunk) continue;
-      ++roads;
-      EXPECT_EQ(obj.GetComponent<engine::MeshRenderer>()->materials.front(), p.groundAndRoad(gm)[1]) << obj.name();
-      EXPECT_FLOAT_EQ(obj.GetComponent<engine::Collider>()->material().friction, p.friction) << obj.name();
-    }
-    EXPECT_GT(roads, 10);
     const LevelData& d = *level.GetComponent<LevelData>();
+    for (const auto& road : d.roads) {
+      EXPECT_EQ(road->GetComponent<engine::MeshRenderer>()->materials.front(), p.groundAndRoad(gm)[1]) << road->name();
+      EXPECT_FLOAT_EQ(road->GetComponent<engine::Collider>()->material().friction, p.friction) << road->name();
+    }
+    EXPECT_GT(d.roads.size(), 10u);
     ASSERT_FALSE(d.Jumpmountain.empty());
     for (const auto& ramp : d.Jumpmountain)
       EXPECT_EQ(ramp->GetComponent<engine::MeshRenderer>()->materials.front(), gm.mountainJump);
