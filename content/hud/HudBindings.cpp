@@ -1,6 +1,6 @@
 #include "content/hud/HudBindings.h"
 
-#include <functional>
+#include <type_traits>
 
 #include "audio/AudioManager.h"
 #include "content/common/ContentError.h"
@@ -11,178 +11,178 @@
 #include "race/LapTimeManager.h"
 
 namespace mt::content {
+
+using K = WidgetKind;
+
+const std::vector<HudField<GManger>>& GMangerHudFields() {
+  using G = GManger;
+  static const std::vector<HudField<G>> table = [] {
+    std::vector<HudField<G>> t = {
+        // file     widget                  kind              member
+        {"loading", "LoadingScreen",        K::Object,        &G::LoadingScreen},
+        {"loading", "loadingImage",         K::Image,         &G::loadingImage},
+        {"loading", "leveltype",            K::Text,          &G::leveltype},
+        {"loading", "levelprice",           K::Text,          &G::levelprice},
+        {"loading", "splashScreen",         K::Object,        &G::splashScreen},
+        {"loading", "setcontroller",        K::Object,        &G::setcontroller},
+        {"driving", "gameplyUI",            K::Object,        &G::gameplyUI},
+        {"driving", "PlayerUI",             K::Object,        &G::PlayerUI},
+        {"driving", "playerName",           K::Text,          &G::playerName},
+        {"driving", "playerImg",            K::Image,         &G::playerImg},
+        {"driving", "Lappnl",               K::Object,        &G::Lappnl},
+        {"driving", "Laps",                 K::Text,          &G::Laps},
+        {"driving", "checkpoint_pnl",       K::Object,        &G::checkpoint_pnl},
+        {"driving", "checkpoint",           K::Object,        &G::checkpoint},
+        {"driving", "checkpoints",          K::Text,          &G::checkpoints},
+        {"driving", "checkpoints",          K::Object,        &G::checkpoints_obj},
+        {"driving", "Nospnl",               K::Object,        &G::Nospnl},
+        {"driving", "Nos",                  K::Button,        &G::Nos},
+        {"driving", "carNos",               K::Slider,        &G::carNos},
+        {"driving", "Nostexttag",           K::Object,        &G::Nostexttag},
+        {"driving", "nosHand",              K::Object,        &G::nosHand},
+        {"driving", "nosEffect",            K::Object,        &G::nosEffect},
+        {"driving", "playerUi_Value",       K::Text,          &G::playerUi_Value},
+        {"driving", "go",                   K::Object,        &G::go},
+        {"driving", "Gears",                K::Object,        &G::Gears},
+        {"driving", "ReverseTxt",           K::Object,        &G::ReverseTxt},
+        {"driving", "backviewcam",          K::Toggle,        &G::backviewcam},
+        {"driving", "finishimg",            K::Object,        &G::finishimg},
+        {"driving", "Finallapcheck",        K::Object,        &G::Finallapcheck},
+        {"driving", "enemydestroyedpannel", K::Object,        &G::enemydestroyedpannel},
+        {"driving", "canvas",               K::Object,        &G::canvas},
+        {"driving", "canvas",               K::MobileButtons, &G::mobileButton},
+        {"driving", "canvasBtn",            K::Object,        &G::canvasBtn},
+        {"pause",   "_PauseMenu",           K::Object,        &G::_PauseMenu},
+        {"pause",   "soundbtn",             K::Toggle,        &G::soundbtn},
+        {"pause",   "musicbtn",             K::Toggle,        &G::musicbtn},
+        {"pause",   "soundsld",             K::Slider,        &G::soundsld},
+        {"pause",   "musicsld",             K::Slider,        &G::musicsld},
+        {"result",  "raceFinishscreen",     K::Object,        &G::raceFinishscreen},
+        {"result",  "finishRewards",        K::Object,        &G::finishRewards},
+        {"result",  "FinishButtons",        K::Object,        &G::FinishButtons},
+        {"result",  "nextRacebutton",       K::Object,        &G::nextRacebutton},
+        {"result",  "SkipButton",           K::Object,        &G::SkipButton},
+        {"result",  "_missionlose",         K::Object,        &G::_missionlose},
+        {"result",  "playerPositionTxt",    K::Text,          &G::playerPositionTxt},
+        {"result",  "playernamefinal",      K::Text,          &G::playernamefinal},
+        {"result",  "missionEndDetails",    K::Text,          &G::missionEndDetails},
+        {"result",  "MissionStatus",        K::ShapedText,    &G::MissionStatus},
+        {"result",  "MinuteBox",            K::Text,          ListSlot<G, engine::Text>{&G::MinuteBox, 0}},
+        {"result",  "cash",                 K::Text,          &G::cash},
+        {"result",  "racePriceValue",       K::Text,          &G::racePriceValue},
+        {"result",  "skillPriceValue",      K::Text,          &G::skillPriceValue},
+        {"result",  "totallevelmoney",      K::Text,          &G::totallevelmoney},
+        {"result",  "trackText",            K::Text,          &G::trackText},
+        {"result",  "modetext",             K::Text,          &G::modetext},
+        {"result",  "itemsUnlocked",        K::Object,        &G::itemsUnlocked},
+        {"result",  "rateUs",               K::Object,        &G::rateUs},
+        {"result",  "Xtrememodeunlock",     K::Object,        &G::Xtrememodeunlock},
+        {"result",  "unLockTruck",          K::Object,        &G::unLockTruck},
+        {"result",  "unlock_2Racecar",      K::Object,        &G::unlock_2Racecar},
+    };
+    // The steering and gear highlights: every image of the pause menu, by index (4..13 are read).
+    AppendListFields(t, "pause", "pausemenuImg", K::Image, &G::pausemenuImg, 14);
+    AppendListFields(t, "result", "Racestar", K::Object, &G::Racestar, 3);
+    return t;
+  }();
+  return table;
+}
+
+const std::vector<HudField<LapTimeManager>>& LapTimeManagerHudFields() {
+  using L = LapTimeManager;
+  static const std::vector<HudField<L>> table = {
+      // file     widget            kind       member
+      {"driving", "checkpointtime", K::Text,   &L::checkpointtime},
+      {"driving", "gameTimer",      K::Object, &L::gameTimer},
+      {"driving", "MinuteBox",      K::Text,   &L::MinuteBox},
+      {"driving", "SecondBox",      K::Text,   &L::SecondBox},
+      {"driving", "MilliBox",       K::Text,   &L::MilliBox},
+      {"driving", "rawtime",        K::Text,   &L::rawtime},
+      {"driving", "bestTime",       K::Text,   &L::bestTime},
+      {"driving", "bestTimeUi",     K::Text,   &L::bestTimeUi},
+  };
+  return table;
+}
+
+const std::vector<HudField<AudioManager>>& AudioManagerHudFields() {
+  using A = AudioManager;
+  static const std::vector<HudField<A>> table = {
+      // file   widget      kind       member
+      {"pause", "soundbtn", K::Toggle, &A::soundbtn},
+      {"pause", "musicbtn", K::Toggle, &A::musicbtn},
+      {"pause", "soundsld", K::Slider, &A::soundsld},
+      {"pause", "musicsld", K::Slider, &A::musicsld},
+  };
+  return table;
+}
+
 namespace {
 
-struct Binding {
-  std::string widget;
-  std::function<void(HudTargets&, engine::GameObject&, const HudFile&)> bind;
+template <class W>
+W* Part(engine::GameObject& obj) {
+  if constexpr (std::is_same_v<W, engine::GameObject>) return &obj;
+  else return obj.GetComponent<W>();
+}
+
+bool HasKind(engine::GameObject& obj, WidgetKind kind) {
+  switch (kind) {
+    case K::Object: return true;
+    case K::Text: return Part<engine::Text>(obj);
+    case K::Image: return Part<engine::Image>(obj);
+    case K::Button: return Part<engine::Button>(obj);
+    case K::Toggle: return Part<engine::Toggle>(obj);
+    case K::Slider: return Part<engine::Slider>(obj);
+    case K::MobileButtons: return Part<engine::MobileButtons>(obj);
+    case K::ShapedText: return Part<engine::Text>(obj) && Part<engine::RtlText>(obj);
+  }
+  return false;
+}
+
+/// Puts the widget (or its part the member wants) into the member.
+template <class M>
+struct Binder {
+  M& manager;
+  engine::GameObject& widget;
+  const HudFile& file;
+  const HudField<M>& field;
+
+  [[noreturn]] void WrongKind() const {
+    throw ContentError(file.file, field.widget, std::string("must be a ") + KindName(field.kind) + " widget");
+  }
+  template <class W>
+  W& Need() const {
+    W* part = Part<W>(widget);
+    if (!part) WrongKind();
+    return *part;
+  }
+  template <class W>
+  void operator()(engine::Ref<W> M::*member) const {
+    manager.*member = &Need<W>();
+  }
+  template <class W>
+  void operator()(ListSlot<M, W> slot) const {
+    auto& list = manager.*slot.list;
+    if (list.size() <= slot.index) list.resize(slot.index + 1);
+    list[slot.index] = &Need<W>();
+  }
 };
 
-[[noreturn]] void WrongKind(const HudFile& f, const engine::GameObject& obj, const char* kind) {
-  throw ContentError(f.file, obj.name(), std::string("must be a ") + kind + " widget");
+template <class M>
+void BindTable(const std::vector<HudField<M>>& table, M& manager, const std::string& stem, const HudFile& made) {
+  for (const HudField<M>& field : table) {
+    if (field.file != stem) continue;
+    auto it = made.widgets.find(field.widget);
+    if (it == made.widgets.end()) throw ContentError(made.file, "has no widget named '" + field.widget + "'");
+    const Binder<M> bind{manager, *it->second, made, field};
+    if (!HasKind(*it->second, field.kind)) bind.WrongKind();
+    std::visit(bind, field.member);
+  }
 }
 
-template <class W>
-W& Need(const HudFile& f, engine::GameObject& obj, const char* kind) {
-  W* w = obj.GetComponent<W>();
-  if (!w) WrongKind(f, obj, kind);
-  return *w;
-}
-
-Binding Obj(std::string name, engine::Ref<engine::GameObject> GManger::*field) {
-  return {name, [field](HudTargets& t, engine::GameObject& obj, const HudFile&) { t.gm.*field = &obj; }};
-}
-Binding TextOf(std::string name, engine::Ref<engine::Text> GManger::*field) {
-  return {name, [field](HudTargets& t, engine::GameObject& obj, const HudFile& f) {
-            t.gm.*field = &Need<engine::Text>(f, obj, "text");
-          }};
-}
-Binding ImageOf(std::string name, engine::Ref<engine::Image> GManger::*field) {
-  return {name, [field](HudTargets& t, engine::GameObject& obj, const HudFile& f) {
-            t.gm.*field = &Need<engine::Image>(f, obj, "image");
-          }};
-}
-Binding ClockText(std::string name, engine::Ref<engine::Text> LapTimeManager::*field) {
-  return {name, [field](HudTargets& t, engine::GameObject& obj, const HudFile& f) {
-            t.clock.*field = &Need<engine::Text>(f, obj, "text");
-          }};
-}
-Binding Custom(std::string name, std::function<void(HudTargets&, engine::GameObject&, const HudFile&)> bind) {
-  return {std::move(name), std::move(bind)};
-}
-
-std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
-
-std::vector<Binding> LoadingBindings() {
-  return {Obj("LoadingScreen", &GManger::LoadingScreen), ImageOf("loadingImage", &GManger::loadingImage),
-          TextOf("leveltype", &GManger::leveltype),      TextOf("levelprice", &GManger::levelprice),
-          Obj("splashScreen", &GManger::splashScreen),   Obj("setcontroller", &GManger::setcontroller)};
-}
-
-std::vector<Binding> DrivingBindings() {
-  return {
-      Obj("gameplyUI", &GManger::gameplyUI),
-      Obj("PlayerUI", &GManger::PlayerUI),
-      TextOf("playerName", &GManger::playerName),
-      ImageOf("playerImg", &GManger::playerImg),
-      Obj("Lappnl", &GManger::Lappnl),
-      TextOf("Laps", &GManger::Laps),
-      Obj("checkpoint_pnl", &GManger::checkpoint_pnl),
-      Obj("checkpoint", &GManger::checkpoint),
-      Custom("checkpoints",
-             [](HudTargets& t, engine::GameObject& obj, const HudFile& f) {
-               t.gm.checkpoints = &Need<engine::Text>(f, obj, "text");
-               t.gm.checkpoints_obj = &obj;
-             }),
-      ClockText("checkpointtime", &LapTimeManager::checkpointtime),
-      Custom("gameTimer", [](HudTargets& t, engine::GameObject& obj, const HudFile&) { t.clock.gameTimer = &obj; }),
-      ClockText("MinuteBox", &LapTimeManager::MinuteBox),
-      ClockText("SecondBox", &LapTimeManager::SecondBox),
-      ClockText("MilliBox", &LapTimeManager::MilliBox),
-      ClockText("rawtime", &LapTimeManager::rawtime),
-      ClockText("bestTime", &LapTimeManager::bestTime),
-      ClockText("bestTimeUi", &LapTimeManager::bestTimeUi),
-      Obj("Nospnl", &GManger::Nospnl),
-      Custom("Nos", [](HudTargets& t, engine::GameObject& obj,
-                       const HudFile& f) { t.gm.Nos = &Need<engine::Button>(f, obj, "button"); }),
-      Custom("carNos", [](HudTargets& t, engine::GameObject& obj,
-                          const HudFile& f) { t.gm.carNos = &Need<engine::Slider>(f, obj, "slider"); }),
-      Obj("Nostexttag", &GManger::Nostexttag),
-      Obj("nosHand", &GManger::nosHand),
-      Obj("nosEffect", &GManger::nosEffect),
-      TextOf("playerUi_Value", &GManger::playerUi_Value),
-      Obj("go", &GManger::go),
-      Obj("Gears", &GManger::Gears),
-      Obj("ReverseTxt", &GManger::ReverseTxt),
-      Custom("backviewcam", [](HudTargets& t, engine::GameObject& obj,
-                               const HudFile& f) { t.gm.backviewcam = &Need<engine::Toggle>(f, obj, "toggle"); }),
-      Obj("finishimg", &GManger::finishimg),
-      Obj("Finallapcheck", &GManger::Finallapcheck),
-      Obj("enemydestroyedpannel", &GManger::enemydestroyedpannel),
-      Custom("canvas",
-             [](HudTargets& t, engine::GameObject& obj, const HudFile& f) {
-               t.gm.canvas = &obj;
-               t.gm.mobileButton = &Need<engine::MobileButtons>(f, obj, "panel with MobileButtons");
-             }),
-      Obj("canvasBtn", &GManger::canvasBtn),
-  };
-}
-
-std::vector<Binding> PauseBindings() {
-  std::vector<Binding> b = {
-      Obj("_PauseMenu", &GManger::_PauseMenu),
-      Custom("soundbtn",
-             [](HudTargets& t, engine::GameObject& obj, const HudFile& f) {
-               t.gm.soundbtn = t.audio.soundbtn = &Need<engine::Toggle>(f, obj, "toggle");
-             }),
-      Custom("musicbtn",
-             [](HudTargets& t, engine::GameObject& obj, const HudFile& f) {
-               t.gm.musicbtn = t.audio.musicbtn = &Need<engine::Toggle>(f, obj, "toggle");
-             }),
-      Custom("soundsld",
-             [](HudTargets& t, engine::GameObject& obj, const HudFile& f) {
-               t.gm.soundsld = t.audio.soundsld = &Need<engine::Slider>(f, obj, "slider");
-             }),
-      Custom("musicsld",
-             [](HudTargets& t, engine::GameObject& obj, const HudFile& f) {
-               t.gm.musicsld = t.audio.musicsld = &Need<engine::Slider>(f, obj, "slider");
-             }),
-  };
-  // The steering and gear highlights: every image of the menu, by index (4..13 are read).
-  for (int i = 0; i < 14; ++i)
-    b.push_back(Custom(Indexed("pausemenuImg", i), [i](HudTargets& t, engine::GameObject& obj, const HudFile& f) {
-      if (t.gm.pausemenuImg.size() <= std::size_t(i)) t.gm.pausemenuImg.resize(std::size_t(i) + 1);
-      t.gm.pausemenuImg[std::size_t(i)] = &Need<engine::Image>(f, obj, "image");
-    }));
-  return b;
-}
-
-std::vector<Binding> ResultBindings() {
-  std::vector<Binding> b = {
-      Obj("raceFinishscreen", &GManger::raceFinishscreen),
-      Obj("finishRewards", &GManger::finishRewards),
-      Obj("FinishButtons", &GManger::FinishButtons),
-      Obj("nextRacebutton", &GManger::nextRacebutton),
-      Obj("SkipButton", &GManger::SkipButton),
-      Obj("_missionlose", &GManger::_missionlose),
-      TextOf("playerPositionTxt", &GManger::playerPositionTxt),
-      TextOf("playernamefinal", &GManger::playernamefinal),
-      TextOf("missionEndDetails", &GManger::missionEndDetails),
-      Custom("MissionStatus",
-             [](HudTargets& t, engine::GameObject& obj, const HudFile& f) {
-               t.gm.MissionStatus = &Need<engine::Text>(f, obj, "text");
-               Need<engine::RtlText>(f, obj, "text with RtlText");
-             }),
-      Custom("MinuteBox",
-             [](HudTargets& t, engine::GameObject& obj, const HudFile& f) {
-               t.gm.MinuteBox = {&Need<engine::Text>(f, obj, "text")};
-             }),
-      TextOf("cash", &GManger::cash),
-      TextOf("racePriceValue", &GManger::racePriceValue),
-      TextOf("skillPriceValue", &GManger::skillPriceValue),
-      TextOf("totallevelmoney", &GManger::totallevelmoney),
-      TextOf("trackText", &GManger::trackText),
-      TextOf("modetext", &GManger::modetext),
-      Obj("itemsUnlocked", &GManger::itemsUnlocked),
-      Obj("rateUs", &GManger::rateUs),
-      Obj("Xtrememodeunlock", &GManger::Xtrememodeunlock),
-      Obj("unLockTruck", &GManger::unLockTruck),
-      Obj("unlock_2Racecar", &GManger::unlock_2Racecar),
-  };
-  for (int i = 0; i < 3; ++i)
-    b.push_back(Custom(Indexed("Racestar", i), [i](HudTargets& t, engine::GameObject& obj, const HudFile&) {
-      if (t.gm.Racestar.size() <= std::size_t(i)) t.gm.Racestar.resize(std::size_t(i) + 1);
-      t.gm.Racestar[std::size_t(i)] = &obj;
-    }));
-  return b;
-}
-
-std::vector<Binding> BindingsOf(const std::string& stem) {
-  if (stem == "loading") return LoadingBindings();
-  if (stem == "driving") return DrivingBindings();
-  if (stem == "pause") return PauseBindings();
-  if (stem == "result") return ResultBindings();
-  return {};
+template <class M>
+void AddNames(const std::vector<HudField<M>>& table, const std::string& stem, std::vector<std::string>& names) {
+  for (const HudField<M>& field : table)
+    if (field.file == stem) names.push_back(field.widget);
 }
 
 }  // namespace
@@ -194,16 +194,16 @@ const std::vector<std::string>& GameplayHudFiles() {
 
 std::vector<std::string> ExpectedWidgets(const std::string& stem) {
   std::vector<std::string> names;
-  for (const Binding& b : BindingsOf(stem)) names.push_back(b.widget);
+  AddNames(GMangerHudFields(), stem, names);
+  AddNames(LapTimeManagerHudFields(), stem, names);
+  AddNames(AudioManagerHudFields(), stem, names);
   return names;
 }
 
 void BindHud(const std::string& stem, const HudFile& made, HudTargets targets) {
-  for (const Binding& b : BindingsOf(stem)) {
-    auto it = made.widgets.find(b.widget);
-    if (it == made.widgets.end()) throw ContentError(made.file, "has no widget named '" + b.widget + "'");
-    b.bind(targets, *it->second, made);
-  }
+  BindTable(GMangerHudFields(), targets.gm, stem, made);
+  BindTable(LapTimeManagerHudFields(), targets.clock, stem, made);
+  BindTable(AudioManagerHudFields(), targets.audio, stem, made);
 }
 
 }  // namespace mt::content

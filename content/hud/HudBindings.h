@@ -1,10 +1,13 @@
 #pragma once
-// Which widget of which HUD file each manager field is bound to: the field of the same name.
-// Every name listed here must be in its file; a missing one is a ContentError naming the file.
+// The HUD fields of the gameplay scene's managers, one table per manager: the field of each
+// widget the code needs, bound to the widget of that name in its HUD file. Every widget named
+// in a table must be in its file with its kind; a missing or wrong one is a ContentError naming
+// the file and the widget.
 #include <string>
 #include <vector>
 
 #include "content/hud/HudBuilder.h"
+#include "content/hud/HudFields.h"
 
 namespace mt {
 class GManger;
@@ -14,6 +17,10 @@ class AudioManager;
 
 namespace mt::content {
 
+const std::vector<HudField<GManger>>& GMangerHudFields();
+const std::vector<HudField<LapTimeManager>>& LapTimeManagerHudFields();
+const std::vector<HudField<AudioManager>>& AudioManagerHudFields();
+
 struct HudTargets {
   GManger& gm;
   LapTimeManager& clock;
@@ -22,9 +29,9 @@ struct HudTargets {
 
 /// The HUD files of the gameplay scene, by stem (data/hud/<stem>.json).
 const std::vector<std::string>& GameplayHudFiles();
-/// The widget names the code expects in the file of that stem.
+/// The widget names the tables expect in the file of that stem.
 std::vector<std::string> ExpectedWidgets(const std::string& stem);
-/// Binds every expected widget of `made` (built from data/hud/<stem>.json) to its field.
+/// Binds the fields of every table that live in `made` (built from data/hud/<stem>.json).
 void BindHud(const std::string& stem, const HudFile& made, HudTargets targets);
 
 }  // namespace mt::content
