@@ -48,14 +48,18 @@ void BuildHud(engine::Scene& scene, const std::filesystem::path& dir, const Text
 
 }  // namespace
 
-void BuildGameplayScene(engine::Scene& scene) { BuildGameplayScene(scene, engine::DataDir()); }
+GameplayData GameplayData::In(const std::filesystem::path& dataDir) {
+  return {dataDir / "levels", dataDir / "hud", dataDir / "texts", dataDir / "vehicles", dataDir / "locations.json"};
+}
 
-void BuildGameplayScene(engine::Scene& scene, const std::filesystem::path& dataDir) {
+void BuildGameplayScene(engine::Scene& scene) { BuildGameplayScene(scene, GameplayData::In(engine::DataDir())); }
+
+void BuildGameplayScene(engine::Scene& scene, const GameplayData& data) {
   engine::Scene::Construction bracket(scene);
   // Read every file first: a bad one stops the build before anything is half made.
-  const LevelTable levels = LoadLevelTable(dataDir / "levels");
-  const LocationTable locations = LoadLocations(dataDir / "locations.json");
-  const TextTable texts = TextTable::Load(dataDir / "texts");
+  const LevelTable levels = LoadLevelTable(data.levels);
+  const LocationTable locations = LoadLocations(data.locations);
+  const TextTable texts = TextTable::Load(data.texts);
 
   layers::ConfigureCollisionMatrix(scene.System<engine::PhysicsWorld>());
 
@@ -71,8 +75,8 @@ void BuildGameplayScene(engine::Scene& scene, const std::filesystem::path& dataD
   SetLocationFields(gm, locations, *kit);
   BuildScenery(scene, gm, locations, *kit);
   BuildCameras(scene, gm);
-  BuildHud(scene, dataDir / "hud", texts, gm, clock, audio);
-  BuildTruckTemplates(gm, dataDir / "vehicles", engine::SharedGameClips().nitroBurst);
+  BuildHud(scene, data.hud, texts, gm, clock, audio);
+  BuildTruckTemplates(gm, data.vehicles, engine::SharedGameClips().nitroBurst);
   BuildLevelObjects(scene, gm, levels, kit);
 
   scene.CreateObject("Advertising").AddComponent<engine::Advertising>(

@@ -8,10 +8,16 @@ class Scene;
 
 namespace mt::content {
 
+/// Where the scene's data comes from.
+struct GameplayData {
+  std::filesystem::path levels, hud, texts, vehicles, locations;
+  /// The folders of one data folder: levels/, hud/, texts/, vehicles/ and locations.json.
+  static GameplayData In(const std::filesystem::path& dataDir);
+};
+
 /// Builds the scene from the game's data folder.
 void BuildGameplayScene(engine::Scene& scene);
-/// Builds it from another data folder (levels/, hud/, texts/, vehicles/, locations.json);
-/// bad data is a ContentError naming the file and the key.
-void BuildGameplayScene(engine::Scene& scene, const std::filesystem::path& dataDir);
+/// Builds it from other data; bad data is a ContentError naming the file and the key.
+void BuildGameplayScene(engine::Scene& scene, const GameplayData& data);
 
 }  // namespace mt::content

@@ -45,7 +45,7 @@ namespace {
 using engine::GameObject;
 
 engine::Scene& LoadGameplay(test::EngineFixture& f, const std::filesystem::path& data = engine::DataDir()) {
-  return f.Load([data](engine::Scene& s) { BuildGameplayScene(s, data); }, kSceneGameplay);
+  return f.Load([data](engine::Scene& s) { BuildGameplayScene(s, GameplayData::In(data)); }, kSceneGameplay);
 }
 
 GManger& Manager(engine::Scene& scene) {
@@ -435,7 +435,7 @@ std::string LoadError(const DataCopy& data) {
   engine::Scene scene(f.engine(), kSceneGameplay, "Gameplay");
   try {
     engine::Scene::Construction building(scene);
-    BuildGameplayScene(scene, data.path());
+    BuildGameplayScene(scene, GameplayData::In(data.path()));
   } catch (const ContentError& e) {
     return e.what();
   }

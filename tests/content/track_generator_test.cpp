@@ -10,6 +10,7 @@
 #include "content/track/TrackGenerator.h"
 #include "content/track/TrackShapes.h"
 #include "platform/core/Paths.h"
+#include "tests/support/GameplayFixture.h"
 
 namespace mt::content {
 namespace {
@@ -154,12 +155,14 @@ TEST(TrackGenerator, GridKeepsTrucksApartAndRoutesStartAhead) {
   }
 }
 
-std::vector<LevelEntry> ShippedLevels() {
-  LevelTable table = LoadLevelTable(engine::DataDir() / "levels");
+std::vector<LevelEntry> LevelsIn(const std::filesystem::path& dir) {
+  LevelTable table = LoadLevelTable(dir);
   std::vector<LevelEntry> all = table.levels;
   all.insert(all.end(), table.xtreme.begin(), table.xtreme.end());
   return all;
 }
+
+std::vector<LevelEntry> ShippedLevels() { return LevelsIn(engine::DataDir() / "levels"); }
 
 std::string Name(const LevelEntry& r) { return std::string(r.group->name) + " " + std::to_string(r.level); }
 
@@ -196,9 +199,12 @@ TEST(TrackGenerator, ShippedLevelsStayWithinTheDrivingLimits) {
   }
 }
 
-TEST(TrackGenerator, ShippedLevelsHoldWhatTheirRecordsAskFor) {
-  for (const LevelEntry& r : ShippedLevels()) {
-    SCOPED_TRACE(Name(r));
+TEST(TrackGenerator, ShippedAndTestLevelsHoldWhatTheirRecordsAskFor) {
+  std::vector<LevelEntry> levels = ShippedLevels();
+  const std::vector<LevelEntry> test = LevelsIn(test::GameplayFixture::LevelsDir());
+  levels.insert(levels.end(), test.begin(), test.end());
+  for (const LevelEntry& r : levels) {
+    SCOPED_TRACE(r.file.string() + ": " + Name(r));
     const TrackLayout t = GenerateTrack(r.track, r.settings);
     EXPECT_EQ(int(t.checkpoints.size()), r.settings.checkpoints);
     EXPECT_EQ(int(t.nitro.size()), r.track.nitro);

@@ -31,7 +31,6 @@ TEST(FinishLeave, NextLevelMovesRacesOnAndAlternatesXtremePhases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     EventScene event;
-    event.game.options.xtremeLevel = 5;
     event.Start(c.mode, c.level, c.phase);
     mt::LapTimeManager::SecondCount = 12;
     event.gm().NextLevel();
