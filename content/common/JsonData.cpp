@@ -16,9 +16,36 @@ JsonFile::JsonFile(std::filesystem::path file) : file_(std::move(file)) {
   if (!doc_.is_object()) throw ContentError(file_, "must hold a JSON object at the top");
 }
 
+namespace {
+
+/// The comment key every object may hold.
+constexpr const char* kAboutKey = "about";
+
+std::string Join(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+
+void RejectUnread(const std::filesystem::path& file, const std::string& path, const nlohmann::json& value,
+                  const ReadKeys& read) {
+  if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i) RejectUnread(file, path + "[" + std::to_string(i) + "]", value[i], read);
+    return;
+  }
+  if (!value.is_object()) return;
+  const auto keys = read.find(&value);
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    if (it.key() == kAboutKey) continue;
+    if (keys == read.end() || !keys->second.count(it.key()))
+      throw ContentError(file, Join(path, it.key()), "is not a key the game reads here");
+    RejectUnread(file, Join(path, it.key()), it.value(), read);
+  }
+}
+
+}  // namespace
+
+void JsonFile::RejectUnreadKeys() const { RejectUnread(file_, "", doc_, *read_); }
+
 std::string JsonNode::KeyPath(const std::string& key) const {
   if (key.empty()) return path_;
-  return path_.empty() ? key : path_ + "." + key;
+  return Join(path_, key);
 }
 
 void JsonNode::Fail(const std::string& key, const std::string& problem) const {
@@ -31,23 +58,30 @@ JsonNode JsonNode::operator[](const std::string& key) const {
   if (!value_->is_object()) Fail("", "must be an object");
   auto it = value_->find(key);
   if (it == value_->end()) Fail(key, "is missing");
-  return JsonNode(file_, KeyPath(key), &*it);
+  (*read_)[value_].insert(key);
+  return JsonNode(file_, KeyPath(key), &*it, read_);
 }
 
 std::vector<JsonNode> JsonNode::Array(const std::string& key) const {
   JsonNode list = (*this)[key];
   if (!list.value_->is_array()) Fail(key, "must be an array");
   std::vector<JsonNode> items;
-  for (std::size_t i = 0; i < list.value_->size(); ++i)
-    items.emplace_back(file_, list.path_ + "[" + std::to_string(i) + "]", &(*list.value_)[i]);
+  for (std::size_t i = 0; i < list.value_->size(); ++i) items.push_back(list.At(i));
   return items;
+}
+
+JsonNode JsonNode::At(std::size_t i) const {
+  if (!value_->is_array() || i >= value_->size()) Fail("", "has no element " + std::to_string(i));
+  return JsonNode(file_, path_ + "[" + std::to_string(i) + "]", &(*value_)[i], read_);
 }
 
 std::vector<std::pair<std::string, JsonNode>> JsonNode::Members() const {
   if (!value_->is_object()) Fail("", "must be an object");
   std::vector<std::pair<std::string, JsonNode>> members;
-  for (auto it = value_->begin(); it != value_->end(); ++it)
-    members.emplace_back(it.key(), JsonNode(file_, KeyPath(it.key()), &it.value()));
+  for (auto it = value_->begin(); it != value_->end(); ++it) {
+    (*read_)[value_].insert(it.key());
+    members.emplace_back(it.key(), JsonNode(file_, KeyPath(it.key()), &it.value(), read_));
+  }
   return members;
 }
 

@@ -70,7 +70,7 @@ std::function<void()> ButtonAction(const JsonNode& action, GManger& gm) {
   std::vector<std::function<void()>> calls;
   if (action.raw().is_array()) {
     for (std::size_t i = 0; i < action.raw().size(); ++i)
-      calls.push_back(OneCall(JsonNode(action.file(), action.path() + "[" + std::to_string(i) + "]", &action.raw()[i]), gm));
+      calls.push_back(OneCall(action.At(i), gm));
   } else {
     calls.push_back(OneCall(action, gm));
   }

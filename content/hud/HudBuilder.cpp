@@ -142,6 +142,7 @@ HudFile BuildHudFile(const std::filesystem::path& file, const HudContext& contex
   HudFile out{file, {}};
   Builder builder(context, out);
   for (const JsonNode& widget : json.root().Array("widgets")) builder.Widget(widget, nullptr);
+  json.RejectUnreadKeys();
   return out;
 }
 

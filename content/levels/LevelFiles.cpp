@@ -169,6 +169,7 @@ std::vector<LevelEntry> LoadLevelGroup(const std::filesystem::path& file) {
   const LevelGroupRule& group = GroupOfFile(root);
   std::vector<LevelEntry> entries;
   for (const JsonNode& node : root.Array("levels")) entries.push_back(ReadEntry(node, group));
+  json.RejectUnreadKeys();
   CheckCoverage(file, group, entries);
   return entries;
 }

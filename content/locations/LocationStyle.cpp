@@ -60,6 +60,7 @@ LocationTable LoadLocations(const std::filesystem::path& file) {
   }
   for (int env = 0; env < kLocationCount; ++env)
     if (!seen[std::size_t(env)]) root.Fail("locations", "has no location with env " + std::to_string(env));
+  json.RejectUnreadKeys();
   return table;
 }
 

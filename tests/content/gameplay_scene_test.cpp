@@ -478,7 +478,16 @@ TEST(ContentGameplayScene, BadHudWidgetIsALoadErrorNamingFileAndKey) {
       {"unknown sprite", "driving", "Nos", [](nlohmann::json& w) { w["sprite"] = "rocket"; }, "sprite"},
       {"unknown caption", "pause", "PauseTitle", [](nlohmann::json& w) { w["caption"] = "pause.nothing"; }, "pause.nothing"},
       {"slider calling no volume routine", "pause", "soundsld", [](nlohmann::json& w) { w["onChange"] = "SoundBtn"; }, "onChange"},
-      {"bound widget of the wrong kind", "driving", "Laps", [](nlohmann::json& w) { w["type"] = "panel"; }, "Laps"},
+      {"bound widget of the wrong kind", "driving", "Laps",
+       [](nlohmann::json& w) {
+         w["type"] = "panel";
+         for (const char* textOnly : {"text", "caption", "fontSize", "align", "bold"}) w.erase(textOnly);
+       },
+       "Laps"},
+      {"misspelt key", "driving", "Laps", [](nlohmann::json& w) { w["fontsize"] = 20; }, "fontsize"},
+      {"key of another kind of widget", "pause", "PauseTitle", [](nlohmann::json& w) { w["sprite"] = "button"; },
+       "sprite"},
+      {"order with a fraction", "result", "cash", [](nlohmann::json& w) { w["order"] = 2.5; }, "order"},
       {"unknown widget type", "loading", "leveltype", [](nlohmann::json& w) { w["type"] = "label"; }, "type"},
       {"colour out of range", "result", "cash", [](nlohmann::json& w) { w["colour"] = {2, 0, 0}; }, "colour"},
   };
