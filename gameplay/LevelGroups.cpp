@@ -16,13 +16,13 @@ constexpr LevelType kXtremeTypes[] = {Sprint};
 using G = LevelGroup;
 using M = EventMode;
 
-// group           name           mode      first last played types             opponents modes  progress
+// group          name           mode       first last played types           opponents modes  progress
 constexpr LevelGroupRule kGroups[] = {
-    {G::Sprint,      "sprint",      M::Race,   0,   18,  1,  kSprintTypes,     1,        true,  keys::kRaceStartFinish, 0},
-    {G::Laps,        "laps",        M::Race,   19,  28,  19, kLapTypes,        1,        true,  keys::kRaceLapsMode, 1},
-    {G::Checkpoints, "checkpoints", M::Race,   29,  35,  29, kCheckpointTypes, 0,        true,  keys::kRaceCheckPointsMode, 1},
-    {G::Combat,      "combat",      M::Combat, 36,  56,  36, kCombatTypes,     1,        true,  {}, 0},
-    {G::Xtreme,      "xtreme",      M::Xtreme, 0,   -1,  0,  kXtremeTypes,     1,        false, {}, 0},
+    {G::Sprint,      "sprint",      M::Race,   0,  18, 1,  kSprintTypes,     1, true,  keys::kRaceStartFinish, 0},
+    {G::Laps,        "laps",        M::Race,   19, 28, 19, kLapTypes,        1, true,  keys::kRaceLapsMode, 1},
+    {G::Checkpoints, "checkpoints", M::Race,   29, 35, 29, kCheckpointTypes, 0, true,  keys::kRaceCheckPointsMode, 1},
+    {G::Combat,      "combat",      M::Combat, 36, 56, 36, kCombatTypes,     1, true,  {}, 0},
+    {G::Xtreme,      "xtreme",      M::Xtreme, 0,  -1, 0,  kXtremeTypes,     1, false, {}, 0},
 };
 
 /// The groups of the list Levels, which ranges partition.

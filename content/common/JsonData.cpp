@@ -26,7 +26,8 @@ std::string Join(const std::string& path, const std::string& key) { return path.
 void RejectUnread(const std::filesystem::path& file, const std::string& path, const nlohmann::json& value,
                   const ReadKeys& read) {
   if (value.is_array()) {
-    for (std::size_t i = 0; i < value.size(); ++i) RejectUnread(file, path + "[" + std::to_string(i) + "]", value[i], read);
+    for (std::size_t i = 0; i < value.size(); ++i)
+      RejectUnread(file, path + "[" + std::to_string(i) + "]", value[i], read);
     return;
   }
   if (!value.is_object()) return;

@@ -43,12 +43,13 @@ void CheckNumbers(const std::filesystem::path& dir, const std::vector<LanguageTe
     if (t.language > count)
       throw ContentError(t.file, "language", "is " + std::to_string(t.language) + ", but the " + std::to_string(count) +
                                                  " language files are numbered 0 to " + std::to_string(count - 1));
-  for (int n = 0; n < count; ++n)
-    if (!seen.count(n))
-      throw ContentError(dir, "holds no file of language " + std::to_string(n) +
-                                  (n == 0 ? " (English)" : n == kRightToLeftLanguage ? " (the right-to-left one)" : "") +
-                                  ", while " + Name(*highest) + " holds language " +
-                                  std::to_string(highest->language) + "; languages run 0, 1, 2... with no gap");
+  for (int n = 0; n < count; ++n) {
+    if (seen.count(n)) continue;
+    const char* which = n == 0 ? " (English)" : n == kRightToLeftLanguage ? " (the right-to-left one)" : "";
+    throw ContentError(dir, "holds no file of language " + std::to_string(n) + which + ", while " + Name(*highest) +
+                                " holds language " + std::to_string(highest->language) +
+                                "; languages run 0, 1, 2... with no gap");
+  }
 }
 
 /// Every file holds exactly the captions of the English one.

@@ -94,7 +94,7 @@ class Builder {
     Picture(n, obj, "button");
     auto& button = obj.AddComponent<engine::Button>();
     button.interactable = n.BoolOr("interactable", true);
-    button.AddListener(ButtonAction(n["onClick"], ctx_.gm));
+    button.AddListener(ButtonAction(n["onClick"], ctx_.calls));
     Caption(n, obj);
   }
 
@@ -102,7 +102,7 @@ class Builder {
     Picture(n, obj, "button");
     auto& toggle = obj.AddComponent<engine::Toggle>();
     toggle.SetOnWithoutNotify(n.BoolOr("on", true));
-    toggle.AddListener(ToggleAction(n["onChange"], ctx_.gm));
+    toggle.AddListener(ToggleAction(n["onChange"], ctx_.calls));
     Caption(n, obj);
   }
 
@@ -113,7 +113,7 @@ class Builder {
     slider.maxValue = n.FloatOr("max", 1.0f, slider.minValue, 1e6f);
     slider.SetValueWithoutNotify(n.FloatOr("value", slider.minValue, slider.minValue, slider.maxValue));
     slider.interactable = n.BoolOr("interactable", true);
-    if (n.Has("onChange")) slider.AddListener(SliderAction(n["onChange"], ctx_.audio));
+    if (n.Has("onChange")) slider.AddListener(SliderAction(n["onChange"], ctx_.calls));
   }
 
   void Extras(const JsonNode& n, engine::GameObject& obj) {

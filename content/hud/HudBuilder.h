@@ -14,17 +14,13 @@
 
 #include "content/common/Texts.h"
 #include "content/common/UiSprites.h"
+#include "content/hud/HudCalls.h"
 
 namespace engine {
 class Scene;
 class GameObject;
 class Transform;
 }  // namespace engine
-namespace mt {
-class GManger;
-class AudioManager;
-}  // namespace mt
-
 namespace mt::content {
 
 struct HudContext {
@@ -32,8 +28,7 @@ struct HudContext {
   const UiSprites& sprites;
   const TextTable& texts;
   int language;
-  GManger& gm;
-  AudioManager& audio;
+  const HudCalls& calls;  // what the controls call
 };
 
 /// The widgets one file made, by name.

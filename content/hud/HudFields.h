@@ -1,12 +1,17 @@
 #pragma once
 // How a manager's HUD field is bound: to which widget of which HUD file, the kind of widget it
 // must be, and the member it fills. Each manager of the gameplay scene has one table of these
-// (HudBindings.h); the HUD builder binds by it and a test checks it against the shipped files.
+// (for the gameplay scene, GameplayHudFields.h); the scene builder binds by it and a test checks
+// it against the shipped files.
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "content/common/ContentError.h"
+#include "content/hud/HudBuilder.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -67,5 +72,67 @@ void AppendListFields(std::vector<HudField<M>>& table, const std::string& file, 
 
 /// What a widget of the kind is called in messages ("text", "panel with MobileButtons").
 const char* KindName(WidgetKind kind);
+/// The widget is of the kind: it carries the components the kind names.
+bool HasKind(engine::GameObject& widget, WidgetKind kind);
+
+namespace detail {
+
+template <class W>
+W* Part(engine::GameObject& widget) {
+  if constexpr (std::is_same_v<W, engine::GameObject>) return &widget;
+  else return widget.GetComponent<W>();
+}
+
+/// Puts the widget (or its part the member wants) into the member.
+template <class M>
+struct Binder {
+  M& manager;
+  engine::GameObject& widget;
+  const HudFile& file;
+  const HudField<M>& field;
+
+  [[noreturn]] void WrongKind() const {
+    throw ContentError(file.file, field.widget, std::string("must be a ") + KindName(field.kind) + " widget");
+  }
+  template <class W>
+  W& Need() const {
+    W* part = Part<W>(widget);
+    if (!part) WrongKind();
+    return *part;
+  }
+  template <class W>
+  void operator()(engine::Ref<W> M::*member) const {
+    manager.*member = &Need<W>();
+  }
+  template <class W>
+  void operator()(ListSlot<M, W> slot) const {
+    auto& list = manager.*slot.list;
+    if (list.size() <= slot.index) list.resize(slot.index + 1);
+    list[slot.index] = &Need<W>();
+  }
+};
+
+}  // namespace detail
+
+/// Binds every field of `table` that lives in `made` (built from the HUD file `stem`); a widget
+/// missing from the file or of another kind is a ContentError naming the file and the widget.
+template <class M>
+void BindFields(const std::vector<HudField<M>>& table, M& manager, const std::string& stem, const HudFile& made) {
+  for (const HudField<M>& field : table) {
+    if (field.file != stem) continue;
+    auto it = made.widgets.find(field.widget);
+    if (it == made.widgets.end()) throw ContentError(made.file, "has no widget named '" + field.widget + "'");
+    const detail::Binder<M> bind{manager, *it->second, made, field};
+    if (!HasKind(*it->second, field.kind)) bind.WrongKind();
+    std::visit(bind, field.member);
+  }
+}
+
+/// The widget names `table` expects in the HUD file `stem`, appended to `names`.
+template <class M>
+void AddWidgetNames(const std::vector<HudField<M>>& table, const std::string& stem, std::vector<std::string>& names) {
+  for (const HudField<M>& field : table)
+    if (field.file == stem) names.push_back(field.widget);
+}
 
 }  // namespace mt::content

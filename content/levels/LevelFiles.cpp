@@ -26,7 +26,7 @@ using S = LevelSettings;
 using T = TrackParams;
 using enum Applies;
 
-// key                   member                    min  max                    applies          required
+// key                     member                   min  max                    applies          required
 const LevelKey kKeys[] = {
     {"prize",               &S::racePrice,           0,   100000,                Always,          true},
     {"opponents",           &S::TotalEnemies,        0,   layers::kMaxOpponents, Always,          true},

@@ -2,13 +2,14 @@
 
 #include "audio/AudioManager.h"
 #include "content/common/Layers.h"
-#include "content/hud/HudBindings.h"
 #include "content/levels/LevelObjects.h"
 #include "content/locations/LocationMaterials.h"
 #include "content/locations/Scenery.h"
 #include "content/scenes/GameplayAudio.h"
 #include "content/scenes/GameplayCameras.h"
-#include "content/trucks/TruckTemplates.h"
+#include "content/scenes/GameplayHudCalls.h"
+#include "content/scenes/GameplayHudFields.h"
+#include "content/scenes/GameplayTrucks.h"
 #include "gameplay/GManger.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/Engine.h"
@@ -41,7 +42,8 @@ void BuildHud(engine::Scene& scene, const std::filesystem::path& dir, const Text
   const UiSprites sprites;
   SetSprites(gm, sprites);
   const int language = scene.engine().store().GetInt(keys::kLanguage);
-  const HudContext context{scene, sprites, texts, language, gm, audio};
+  const GameplayHudCalls calls(gm, audio);
+  const HudContext context{scene, sprites, texts, language, calls};
   for (const std::string& stem : GameplayHudFiles())
     BindHud(stem, BuildHudFile(dir / (stem + ".json"), context), {gm, clock, audio});
 }

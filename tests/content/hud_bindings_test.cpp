@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManager.h"
-#include "content/hud/HudBindings.h"
+#include "content/scenes/GameplayHudFields.h"
 #include "content/scenes/GameplayScene.h"
 #include "gameplay/GManger.h"
 #include "platform/core/Paths.h"

@@ -1,9 +1,6 @@
-#include "content/hud/HudBindings.h"
-
-#include <type_traits>
+#include "content/scenes/GameplayHudFields.h"
 
 #include "audio/AudioManager.h"
-#include "content/common/ContentError.h"
 #include "gameplay/GManger.h"
 #include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
@@ -116,77 +113,6 @@ const std::vector<HudField<AudioManager>>& AudioManagerHudFields() {
   return table;
 }
 
-namespace {
-
-template <class W>
-W* Part(engine::GameObject& obj) {
-  if constexpr (std::is_same_v<W, engine::GameObject>) return &obj;
-  else return obj.GetComponent<W>();
-}
-
-bool HasKind(engine::GameObject& obj, WidgetKind kind) {
-  switch (kind) {
-    case K::Object: return true;
-    case K::Text: return Part<engine::Text>(obj);
-    case K::Image: return Part<engine::Image>(obj);
-    case K::Button: return Part<engine::Button>(obj);
-    case K::Toggle: return Part<engine::Toggle>(obj);
-    case K::Slider: return Part<engine::Slider>(obj);
-    case K::MobileButtons: return Part<engine::MobileButtons>(obj);
-    case K::ShapedText: return Part<engine::Text>(obj) && Part<engine::RtlText>(obj);
-  }
-  return false;
-}
-
-/// Puts the widget (or its part the member wants) into the member.
-template <class M>
-struct Binder {
-  M& manager;
-  engine::GameObject& widget;
-  const HudFile& file;
-  const HudField<M>& field;
-
-  [[noreturn]] void WrongKind() const {
-    throw ContentError(file.file, field.widget, std::string("must be a ") + KindName(field.kind) + " widget");
-  }
-  template <class W>
-  W& Need() const {
-    W* part = Part<W>(widget);
-    if (!part) WrongKind();
-    return *part;
-  }
-  template <class W>
-  void operator()(engine::Ref<W> M::*member) const {
-    manager.*member = &Need<W>();
-  }
-  template <class W>
-  void operator()(ListSlot<M, W> slot) const {
-    auto& list = manager.*slot.list;
-    if (list.size() <= slot.index) list.resize(slot.index + 1);
-    list[slot.index] = &Need<W>();
-  }
-};
-
-template <class M>
-void BindTable(const std::vector<HudField<M>>& table, M& manager, const std::string& stem, const HudFile& made) {
-  for (const HudField<M>& field : table) {
-    if (field.file != stem) continue;
-    auto it = made.widgets.find(field.widget);
-    if (it == made.widgets.end()) throw ContentError(made.file, "has no widget named '" + field.widget + "'");
-    const Binder<M> bind{manager, *it->second, made, field};
-    if (!HasKind(*it->second, field.kind)) bind.WrongKind();
-    std::visit(bind, field.member);
-  }
-}
-
-template <class M>
-void AddNames(const std::vector<HudField<M>>& table, const std::string& stem, std::vector<std::string>& names) {
-  for (const HudField<M>& field : table)
-    if (field.file == stem) names.push_back(field.widget);
-}
-
-}  // namespace
-
 const std::vector<std::string>& GameplayHudFiles() {
   static const std::vector<std::string> stems = {"loading", "driving", "pause", "result"};
   return stems;
@@ -194,16 +120,16 @@ const std::vector<std::string>& GameplayHudFiles() {
 
 std::vector<std::string> ExpectedWidgets(const std::string& stem) {
   std::vector<std::string> names;
-  AddNames(GMangerHudFields(), stem, names);
-  AddNames(LapTimeManagerHudFields(), stem, names);
-  AddNames(AudioManagerHudFields(), stem, names);
+  AddWidgetNames(GMangerHudFields(), stem, names);
+  AddWidgetNames(LapTimeManagerHudFields(), stem, names);
+  AddWidgetNames(AudioManagerHudFields(), stem, names);
   return names;
 }
 
 void BindHud(const std::string& stem, const HudFile& made, HudTargets targets) {
-  BindTable(GMangerHudFields(), targets.gm, stem, made);
-  BindTable(LapTimeManagerHudFields(), targets.clock, stem, made);
-  BindTable(AudioManagerHudFields(), targets.audio, stem, made);
+  BindFields(GMangerHudFields(), targets.gm, stem, made);
+  BindFields(LapTimeManagerHudFields(), targets.clock, stem, made);
+  BindFields(AudioManagerHudFields(), targets.audio, stem, made);
 }
 
 }  // namespace mt::content

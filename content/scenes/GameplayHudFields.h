@@ -1,6 +1,6 @@
 #pragma once
 // The HUD fields of the gameplay scene's managers, one table per manager: the field of each
-// widget the code needs, bound to the widget of that name in its HUD file. Every widget named
+// widget the code needs, bound to the widget of that name in its HUD file (data/hud). Every widget named
 // in a table must be in its file with its kind; a missing or wrong one is a ContentError naming
 // the file and the widget.
 #include <string>

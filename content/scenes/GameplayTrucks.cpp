@@ -1,4 +1,4 @@
-#include "content/trucks/TruckTemplates.h"
+#include "content/scenes/GameplayTrucks.h"
 
 #include "content/common/ContentError.h"
 #include "content/common/Layers.h"
