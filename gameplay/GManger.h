@@ -52,6 +52,7 @@ struct AudioClip;
 namespace mt {
 
 class LevelData;
+class LevelBuilder;
 class LapTimeManager;
 class AudioManager;
 class PlayerRace_Manager;
@@ -63,6 +64,8 @@ class GManger : public CombatEvents, public RaceHud {
   // --- Levels and mode (start) ----------------------------------------------------------------
   std::vector<engine::Ref<engine::GameObject>> Levels;            // race and combat levels 0..56
   std::vector<engine::Ref<engine::GameObject>> XtrememodeLevels;  // xtreme levels
+  /// Lays out the level the start picks (set by the scene builder).
+  std::shared_ptr<LevelBuilder> levelBuilder;
   int currentlevel = 0;
   int Xtremelevel = 0;
   int enemies = 0;
@@ -179,7 +182,8 @@ class GManger : public CombatEvents, public RaceHud {
   void EnemyWeaponsOn();
   /// The level record of the event: the xtreme level's in xtreme mode, else Levels[currentlevel].
   LevelData* CurrentLevelData() const;
-  /// Level selection (the first step of spawning): activates the saved level, copies its flags.
+  /// Level selection (the first step of spawning): activates the saved level, has the level
+  /// builder lay it out, copies its flags.
   void SelectLevel();
   /// The player truck's camera pivot that the intro turns; nullptr when the truck has none.
   engine::GameObject* CameraPivot() const;

@@ -50,6 +50,7 @@ const GroupEvents* EventsOfLevel(int level) {
     case LevelGroup::Laps: return &kLapsEvents;
     case LevelGroup::Checkpoints: return &kCheckpointEvents;
     case LevelGroup::Combat: return &kCombatEvents;
+    case LevelGroup::Xtreme:
     case LevelGroup::None: break;
   }
   return nullptr;

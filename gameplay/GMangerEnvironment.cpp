@@ -98,6 +98,23 @@ void ApplyRamps(GManger& gm, const Materials& groundAndRoad, std::size_t tint) {
     if (auto* renderer = RendererOf(ramp)) renderer->setMaterial(gm.mountainJump);
 }
 
+/// The level's own road pieces wear the road of Ground_Road.
+void ApplyLevelRoad(GManger& gm, const std::shared_ptr<engine::Material>& road) {
+  if (const LevelData* level = gm.CurrentLevelData())
+    for (const auto& piece : level->roads)
+      if (auto* renderer = RendererOf(piece)) renderer->setMaterial(road);
+}
+
+/// Snow makes the ground slippery, the level's road with it.
+void ApplySlipperyGround(GManger& gm) {
+  if (auto* ground = gm.Ground_Road ? gm.Ground_Road->GetComponent<engine::Collider>() : nullptr)
+    ground->setMaterial(gm.groundphysicsMat);
+  if (const LevelData* level = gm.CurrentLevelData())
+    for (const auto& piece : level->roads)
+      if (auto* collider = piece ? piece->GetComponent<engine::Collider>() : nullptr)
+        collider->setMaterial(gm.groundphysicsMat);
+}
+
 void ApplyGroundAndRamps(GManger& gm, const Location& place) {
   auto* road = RendererOf(gm.Ground_Road);
   if (!road || place.groundAndRoad->size() < 2) {
@@ -110,6 +127,7 @@ void ApplyGroundAndRamps(GManger& gm, const Location& place) {
   gm.mats[1] = (*place.groundAndRoad)[1];
   ApplyRamps(gm, gm.mats, place.rampTint);
   road->materials = gm.mats;
+  ApplyLevelRoad(gm, gm.mats[1]);
 }
 
 /// Where the location shows it, the mountain wears the ground of the kind of level.
@@ -133,8 +151,7 @@ engine::Camera* DrivingView(const GManger& gm) { return gm.Rcam ? gm.Rcam->camer
 void ApplyWeather(GManger& gm, int env) {
   switch (env) {
     case kSnow:
-      if (auto* ground = gm.Ground_Road ? gm.Ground_Road->GetComponent<engine::Collider>() : nullptr)
-        ground->setMaterial(gm.groundphysicsMat);
+      ApplySlipperyGround(gm);
       ShowObject(gm.snowobj, true, "snowobj");
       break;
     case kDesert: ShowObject(gm.Dust, true, "Dust"); break;

@@ -6,6 +6,7 @@
 #include "gameplay/GMangerShared.h"
 #include "gameplay/HudWidgets.h"
 #include "gameplay/LevelData.h"
+#include "gameplay/LevelTypes.h"
 #include "gameplay/SavedIndex.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Renderers.h"
@@ -62,25 +63,25 @@ void ApplyLevelType(GManger& gm, const LevelData& level) {
       ShowObject(gm.checkpoint, false, "checkpoint");
       Countdown(gm, level.checkpointstarttime);
     }
-  } else if (gm.Checkpointmode && gm.Racemode && level.levelindex == 10) {
+  } else if (gm.Checkpointmode && gm.Racemode && IsLevelType(level.levelindex, LevelType::RaceCheckpoints)) {
     ClockOn(gm);
     RankingOn(gm);
     PlayerPanel(gm);
     ShowWidget(gm.checkpoints, true, "checkpoints");
     ShowObject(gm.checkpoint_pnl, true, "checkpoint_pnl");
     Countdown(gm, level.checkpointstarttime, level.checkpointtime);
-  } else if (gm.Racemode && level.levelindex == 50) {
+  } else if (gm.Racemode && IsLevelType(level.levelindex, LevelType::Laps)) {
     BestTimes(gm);
     ShowObject(gm.Lappnl, true, "Lappnl");
     ShowWidget(gm.Laps, true, "Laps");
     ClockOn(gm);
     RankingOn(gm);
     PlayerPanel(gm);
-  } else if (gm.Racemode && level.levelindex == 0) {
+  } else if (gm.Racemode && IsLevelType(level.levelindex, LevelType::Sprint)) {
     PlayerPanel(gm);
     ClockOn(gm);
     RankingOn(gm);
-  } else if (gm.Racemode && level.levelindex == 55) {
+  } else if (gm.Racemode && IsLevelType(level.levelindex, LevelType::Unranked)) {
     PlayerPanel(gm);
     ClockOn(gm);
   }

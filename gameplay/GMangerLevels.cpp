@@ -1,6 +1,7 @@
-// Level selection: which level object of the scene the saved keys pick, and its record.
+// Level selection: which level object of the scene the saved keys pick, its track and its record.
 #include "gameplay/GManger.h"
 #include "gameplay/GMangerShared.h"
+#include "gameplay/LevelBuilder.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/SavedIndex.h"
 #include "platform/core/GameObject.h"
@@ -26,9 +27,14 @@ LevelData* RecordOf(const std::vector<engine::Ref<engine::GameObject>>& levels, 
   return record;
 }
 
-LevelData* Activate(const std::vector<engine::Ref<engine::GameObject>>& levels, int index, std::string_view list) {
+/// Switches the level on and has its track built, before anything reads its places and routes.
+LevelData* Activate(GManger& gm, const std::vector<engine::Ref<engine::GameObject>>& levels, int index,
+                    std::string_view list) {
   LevelData* record = RecordOf(levels, index, list);
-  if (record) record->gameObject().SetActive(true);
+  if (!record) return nullptr;
+  record->gameObject().SetActive(true);
+  if (gm.levelBuilder) gm.levelBuilder->Build(*record);
+  else engine::log::Warn("GManger: no level builder set in the scene; level ", index, " has no track");
   return record;
 }
 
@@ -43,7 +49,7 @@ void GManger::SelectLevel() {
   const int saved = store().GetInt(keys::kCurrentLevel);
   if (ModeOf(*this) == EventMode::Xtreme) {
     Xtremelevel = static_cast<int>(CheckedIndex(saved, XtrememodeLevels.size(), "saved xtreme level").value_or(0));
-    LevelData* level = Activate(XtrememodeLevels, Xtremelevel, "XtrememodeLevels");
+    LevelData* level = Activate(*this, XtrememodeLevels, Xtremelevel, "XtrememodeLevels");
     if (!level) return;
     switch (PhaseOf(*this)) {
       case XtremePhase::Race:
@@ -61,7 +67,7 @@ void GManger::SelectLevel() {
     return;
   }
   currentlevel = static_cast<int>(CheckedIndex(saved, Levels.size(), "saved level").value_or(0));
-  LevelData* level = Activate(Levels, currentlevel, "Levels");
+  LevelData* level = Activate(*this, Levels, currentlevel, "Levels");
   if (!level) return;
   Combatmode = level->combatmode;
   Racemode = level->RaceMode;

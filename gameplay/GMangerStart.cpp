@@ -9,6 +9,7 @@
 #include "gameplay/GMangerShared.h"
 #include "gameplay/HudWidgets.h"
 #include "gameplay/LevelData.h"
+#include "gameplay/LevelTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SmoothFollow.h"
@@ -28,19 +29,15 @@ namespace {
 /// The loading screen's name of the level type; nothing for a type it does not name.
 std::optional<std::string> LoadingTypeText(const LevelData& level, bool xtreme) {
   if (xtreme) return "Drag Race";
-  switch (level.levelindex) {
-    case 0:
-    case 52: return "Drag Race";
-    case 50:
-    case 51: return std::to_string(level.laps) + " Laps ";
-    case 10:
-    case 4: return std::to_string(level.checkpoints) + " check points ";
-    default: return std::nullopt;
+  const LevelTypeRule* type = FindLevelType(level.levelindex);
+  switch (type ? type->loading : LoadingName::Unnamed) {
+    case LoadingName::DragRace: return "Drag Race";
+    case LoadingName::LapCount: return std::to_string(level.laps) + " Laps ";
+    case LoadingName::CheckpointCount: return std::to_string(level.checkpoints) + " check points ";
+    case LoadingName::Unnamed: break;
   }
+  return std::nullopt;
 }
-
-/// The first level of each race group, where a new player meets the controls.
-bool OpensARaceGroup(int level) { return level == 1 || level == 19 || level == 29; }
 
 }  // namespace
 
@@ -76,6 +73,8 @@ void GManger::Start() {
 
   if (engine().systemMemoryMb() > kFarPlaneMemoryMb && backviewcam) backviewcam->gameObject().SetActive(true);
 
+  // The level is built as it is selected, the first step of spawning: the trucks start on its
+  // points, then the location dressing reaches its road like the rest of the scenery.
   SpawnTrucks();
   LogEvent(*this);
   SetEnv();

@@ -4,7 +4,11 @@
 
 namespace mt {
 
-LevelData::LevelData() { DefineRoutine("survivalNextLevel", &LevelData::survivalNextLevel); }
+LevelData::LevelData() : LevelData(LevelSettings{}) {}
+
+LevelData::LevelData(const LevelSettings& settings) : LevelSettings(settings) {
+  DefineRoutine("survivalNextLevel", &LevelData::survivalNextLevel);
+}
 
 void LevelData::survivalNextLevel() {
   ++RunWide().survivallevel_counter;

@@ -1,9 +1,10 @@
 #pragma once
 // One level of the gameplay scene: its type, prize, limits, and the places and routes the
-// start and the trucks read. Set by the scene builder on each level object.
+// start and the trucks read. One on each level object of the scene.
 #include <memory>
 #include <vector>
 
+#include "gameplay/LevelSettings.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Texture.h"
@@ -16,28 +17,19 @@ class WaypointContainer;
 
 namespace mt {
 
-
-class LevelData : public engine::Component {
+/// The level record's numbers come from LevelSettings; the places, routes and props of the level
+/// are set by the level builder when the event start builds the level's track.
+class LevelData : public engine::Component, public LevelSettings {
  public:
-  int levelindex = 0;  // level type code: 0 sprint, 10 checkpoints, 50 laps, 55 no ranking...
-  int racePrice = 0;
   bool itemsunlock = false;
-  bool RaceMode = false;
-  bool CheckPoint = false;
-  bool combatmode = false;
-  bool survivalMode = false;
   std::vector<std::shared_ptr<engine::Texture>> Greenlights;  // first, second and "go"
   engine::Ref<engine::GameObject> RedLight;                   // its renderer's texture is swapped
   engine::Ref<engine::GameObject> levelBullets;
   engine::Ref<engine::GameObject> levelaunchers;
   std::vector<engine::Ref<engine::GameObject>> Jumpmountain;
-  int qualifyTime = 0;
-  int TotalEnemies = 0;
-  int laps = 0;
-  int checkpoints = 0;
-  int checkpointtime = 0;
-  int checkpointstarttime = 0;
-  int survivallevelTime = 0;
+  /// The level's road pieces: the location dressing gives them Ground_Road's road material and,
+  /// on snow, the slippery ground.
+  std::vector<engine::Ref<engine::GameObject>> roads;
   engine::Ref<engine::GameObject> camref;
   engine::Ref<engine::GameObject> playerspawnPoint;
   std::vector<engine::Ref<engine::GameObject>> playerposSystem;
@@ -50,6 +42,7 @@ class LevelData : public engine::Component {
   engine::Ref<engine::WaypointContainer> playerRoute;
 
   LevelData();
+  explicit LevelData(const LevelSettings& settings);
   /// Counts one more survival stage and clears the kill counter (bound to a control).
   void survivalNextLevel();
 };

@@ -3,6 +3,32 @@
 #include "startup/SaveKeys.h"
 
 namespace mt {
+namespace {
+
+using enum LevelType;
+
+constexpr LevelType kSprintTypes[] = {Sprint, Unranked};
+constexpr LevelType kLapTypes[] = {Laps};
+constexpr LevelType kCheckpointTypes[] = {RaceCheckpoints};
+constexpr LevelType kCombatTypes[] = {CombatTarget, CombatCheckpoints, ArmedLaps, CombatLaps, CombatSprint, Survival};
+constexpr LevelType kXtremeTypes[] = {Sprint};
+
+using G = LevelGroup;
+using M = EventMode;
+
+// group          name           mode       first last played types           opponents modes  progress
+constexpr LevelGroupRule kGroups[] = {
+    {G::Sprint,      "sprint",      M::Race,   0,  18, 1,  kSprintTypes,     1, true,  keys::kRaceStartFinish, 0},
+    {G::Laps,        "laps",        M::Race,   19, 28, 19, kLapTypes,        1, true,  keys::kRaceLapsMode, 1},
+    {G::Checkpoints, "checkpoints", M::Race,   29, 35, 29, kCheckpointTypes, 0, true,  keys::kRaceCheckPointsMode, 1},
+    {G::Combat,      "combat",      M::Combat, 36, 56, 36, kCombatTypes,     1, true,  {}, 0},
+    {G::Xtreme,      "xtreme",      M::Xtreme, 0,  -1, 0,  kXtremeTypes,     1, false, {}, 0},
+};
+
+/// The groups of the list Levels, which ranges partition.
+bool InLevels(const LevelGroupRule& rule) { return rule.last >= 0; }
+
+}  // namespace
 
 EventMode EventModeOf(std::string_view race) {
   if (race == keys::kModeRace) return EventMode::Race;
@@ -17,33 +43,48 @@ XtremePhase XtremePhaseOf(std::string_view xtrememode) {
   return XtremePhase::Other;
 }
 
+std::span<const LevelGroupRule> LevelGroups() { return kGroups; }
+
+const LevelGroupRule* RuleOf(LevelGroup group) {
+  for (const LevelGroupRule& rule : kGroups)
+    if (rule.group == group) return &rule;
+  return nullptr;
+}
+
 LevelGroup GroupOfLevel(int level) {
-  if (level < 0) return LevelGroup::None;
-  if (level <= 18) return LevelGroup::Sprint;
-  if (level <= 28) return LevelGroup::Laps;
-  if (level <= 35) return LevelGroup::Checkpoints;
-  if (level <= 56) return LevelGroup::Combat;
+  for (const LevelGroupRule& rule : kGroups)
+    if (InLevels(rule) && level >= rule.first && level <= rule.last) return rule.group;
   return LevelGroup::None;
 }
 
 bool IsRaceGroup(LevelGroup group) {
-  return group == LevelGroup::Sprint || group == LevelGroup::Laps || group == LevelGroup::Checkpoints;
+  const LevelGroupRule* rule = RuleOf(group);
+  return rule && rule->mode == EventMode::Race;
 }
 
-bool IsLastLevelOfGroup(int level) { return level == 18 || level == 28 || level == 35 || level == 56; }
+int LevelCount() {
+  int count = 0;
+  for (const LevelGroupRule& rule : kGroups)
+    if (InLevels(rule)) count += rule.last - rule.first + 1;
+  return count;
+}
+
+bool IsLastLevelOfGroup(int level) {
+  const LevelGroupRule* rule = RuleOf(GroupOfLevel(level));
+  return rule && rule->last == level;
+}
+
+bool OpensARaceGroup(int level) {
+  const LevelGroupRule* rule = RuleOf(GroupOfLevel(level));
+  return rule && rule->mode == EventMode::Race && rule->firstPlayed == level;
+}
 
 bool LeavingAsksForAdvert(int level) { return (level >= 2 && level <= 18) || (level >= 20 && level <= 56); }
 
 std::optional<RaceProgress> RaceWinProgress(int level) {
-  if (IsLastLevelOfGroup(level)) return std::nullopt;
-  switch (GroupOfLevel(level)) {
-    case LevelGroup::Sprint: return RaceProgress{keys::kRaceStartFinish, level};
-    case LevelGroup::Laps: return RaceProgress{keys::kRaceLapsMode, level - 18};
-    case LevelGroup::Checkpoints: return RaceProgress{keys::kRaceCheckPointsMode, level - 28};
-    case LevelGroup::Combat:
-    case LevelGroup::None: break;
-  }
-  return std::nullopt;
+  const LevelGroupRule* rule = RuleOf(GroupOfLevel(level));
+  if (!rule || rule->last == level || rule->progressKey.empty()) return std::nullopt;
+  return RaceProgress{rule->progressKey, level - rule->first + rule->progressOffset};
 }
 
 std::string_view PlaceSuffix(int place) {

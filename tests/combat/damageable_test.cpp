@@ -29,7 +29,6 @@ TEST(Damageable, HitsBurnThenBreakAPropAndTheWreckGoesThreeSecondsLater) {
   };
   for (const Case& c : cases) {
     GameplayFixture g;
-    g.options.opponentSlots = 0;
     g.options.level = [](mt::LevelData& l) { l.TotalEnemies = 0; };
     g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
     g.fx.store().SetInt(mt::keys::kCurrentLevel, 5);

@@ -1,7 +1,6 @@
 // The gameplay scene as the content code builds it: every level and xtreme level activates with
 // all its LevelData references set, each truck's markers touch that truck only, the HUD files
 // bind to the manager's fields, and bad HUD data names its file.
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -14,14 +13,14 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManager.h"
-#include "content/gameplay/ContentError.h"
-#include "content/gameplay/GameplayScene.h"
-#include "content/gameplay/HudBindings.h"
-#include "content/gameplay/Layers.h"
-#include "content/gameplay/LevelRecord.h"
-#include "content/gameplay/LevelTrack.h"
-#include "content/gameplay/Texts.h"
-#include "content/gameplay/TrackLayout.h"
+#include "content/common/ContentError.h"
+#include "content/common/Layers.h"
+#include "content/common/Texts.h"
+#include "content/levels/LevelFiles.h"
+#include "content/levels/TrackLevelBuilder.h"
+#include "content/scenes/GameplayHudFields.h"
+#include "content/scenes/GameplayScene.h"
+#include "content/track/TrackLayout.h"
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
 #include "platform/core/Paths.h"
@@ -47,7 +46,7 @@ namespace {
 using engine::GameObject;
 
 engine::Scene& LoadGameplay(test::EngineFixture& f, const std::filesystem::path& data = engine::DataDir()) {
-  return f.Load([data](engine::Scene& s) { BuildGameplayScene(s, data); }, kSceneGameplay);
+  return f.Load([data](engine::Scene& s) { BuildGameplayScene(s, GameplayData::In(data)); }, kSceneGameplay);
 }
 
 GManger& Manager(engine::Scene& scene) {
@@ -62,9 +61,10 @@ std::size_t CountObjects(const engine::Scene& scene) { return scene.objects().si
 void ExpectLevelComplete(GameObject& levelObject, const std::string& what) {
   SCOPED_TRACE(what);
   auto* d = levelObject.GetComponent<LevelData>();
-  auto* track = levelObject.GetComponent<LevelTrack>();
+  auto* track = levelObject.GetComponent<TrackPlan>();
   ASSERT_TRUE(d && track);
   ASSERT_TRUE(track->built());
+  EXPECT_GT(d->roads.size(), 10u);
   EXPECT_EQ(d->Greenlights.size(), 3u);
   ASSERT_TRUE(d->RedLight);
   EXPECT_NE(d->RedLight->GetComponent<engine::MeshRenderer>(), nullptr);
@@ -86,19 +86,19 @@ void ExpectLevelComplete(GameObject& levelObject, const std::string& what) {
     EXPECT_EQ(d->enemypos[i].enemypossytem.size(), d->playerposSystem.size());
   }
   EXPECT_GT(d->playerRoute->Points().size(), 50u);
-  EXPECT_EQ(int(d->Jumpmountain.size()), track->record().track.ramps);
+  EXPECT_EQ(int(d->Jumpmountain.size()), track->params().ramps);
   for (const auto& ramp : d->Jumpmountain) EXPECT_TRUE(ramp && ramp->GetComponent<engine::MeshRenderer>());
   if (d->combatmode) {
     EXPECT_TRUE(d->levelBullets && d->levelaunchers);
   }
   // What ends the event is there: the lap gates, the checkpoints or the finish line.
-  const auto& r = track->record();
+  const TrackParams& r = track->params();
   std::set<std::string> tags;
   for (const engine::Transform* group : levelObject.transform().children())
     for (const engine::Transform* child : group->children()) tags.insert(child->gameObject().tag());
-  if (r.track.shape == TrackShape::Loop) {
+  if (r.shape == TrackShape::Loop) {
     for (const char* tag : kLapGateTags) EXPECT_TRUE(tags.count(tag)) << tag;
-  } else if (r.checkPoint) {
+  } else if (d->CheckPoint) {
     EXPECT_TRUE(tags.count("RaceCheckPoints"));
   } else {
     EXPECT_TRUE(tags.count("FinishLine"));
@@ -121,7 +121,7 @@ BuildCost CheckLevelRange(std::size_t first, std::size_t last) {
   cost.loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   cost.objectsAtLoad = CountObjects(scene);
   GManger& gm = Manager(scene);
-  EXPECT_EQ(int(gm.Levels.size()), kLevelCount);
+  EXPECT_EQ(int(gm.Levels.size()), LevelCount());
   EXPECT_GE(int(gm.XtrememodeLevels.size()), kMinXtremeLevels);
   EXPECT_GE(gm.raceCars.size(), 4u);
   EXPECT_GE(gm.enemyRaceCars.size(), 4u);
@@ -137,11 +137,12 @@ BuildCost CheckLevelRange(std::size_t first, std::size_t last) {
       continue;
     }
     EXPECT_FALSE(level->activeSelf()) << what << " must wait switched off until the event start picks it";
-    EXPECT_FALSE(level->GetComponent<LevelTrack>()->built()) << what << " builds its track only when switched on";
+    EXPECT_FALSE(level->GetComponent<TrackPlan>()->built()) << what << " is built only when an event picks it";
     EXPECT_EQ(level->transform().childCount(), 0u) << what;
     const std::size_t before = CountObjects(scene);
     const auto t0 = std::chrono::steady_clock::now();
     level->SetActive(true);
+    gm.levelBuilder->Build(*level->GetComponent<LevelData>());
     cost.slowestLevelMs =
         std::max(cost.slowestLevelMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     cost.largestLevel = std::max(cost.largestLevel, CountObjects(scene) - before);
@@ -152,7 +153,7 @@ BuildCost CheckLevelRange(std::size_t first, std::size_t last) {
 }
 
 TEST(ContentGameplayScene, EveryLevelActivatesWithItsReferencesSet) {
-  const std::size_t levels = std::size_t(kLevelCount) + LoadLevelTable(engine::DataDir() / "levels").xtreme.size();
+  const std::size_t levels = std::size_t(LevelCount()) + LoadLevelTable(engine::DataDir() / "levels").xtreme.size();
   constexpr std::size_t kPerScene = 8;
   BuildCost worst;
   for (std::size_t first = 0; first < levels; first += kPerScene) {
@@ -178,6 +179,7 @@ TEST(ContentGameplayScene, EachTrucksMarkersTouchThatTruckOnly) {
     if (level->GetComponent<LevelData>()->TotalEnemies == layers::kMaxOpponents && !full) full = level.get();
   ASSERT_NE(full, nullptr);
   full->SetActive(true);
+  gm.levelBuilder->Build(*full->GetComponent<LevelData>());
   const LevelData& d = *full->GetComponent<LevelData>();
 
   struct Owner {
@@ -385,17 +387,12 @@ TEST(ContentGameplayScene, ActiveLevelWearsTheLocationTheEventStartDressed) {
     GManger& gm = Manager(scene);
     GameObject& level = *gm.Levels[9];
     ASSERT_TRUE(level.activeSelf());
-    int roads = 0;
-    for (const engine::Transform* child : level.transform().children()) {
-      const GameObject& obj = child->gameObject();
-      const bool roadChunk = obj.name().rfind("Road", 0) == 0 && obj.name().size() > 4 && std::isdigit(obj.name()[4]);
-      if (!roadChunk) continue;
-      ++roads;
-      EXPECT_EQ(obj.GetComponent<engine::MeshRenderer>()->materials.front(), p.groundAndRoad(gm)[1]) << obj.name();
-      EXPECT_FLOAT_EQ(obj.GetComponent<engine::Collider>()->material().friction, p.friction) << obj.name();
-    }
-    EXPECT_GT(roads, 10);
     const LevelData& d = *level.GetComponent<LevelData>();
+    for (const auto& road : d.roads) {
+      EXPECT_EQ(road->GetComponent<engine::MeshRenderer>()->materials.front(), p.groundAndRoad(gm)[1]) << road->name();
+      EXPECT_FLOAT_EQ(road->GetComponent<engine::Collider>()->material().friction, p.friction) << road->name();
+    }
+    EXPECT_GT(d.roads.size(), 10u);
     ASSERT_FALSE(d.Jumpmountain.empty());
     for (const auto& ramp : d.Jumpmountain)
       EXPECT_EQ(ramp->GetComponent<engine::MeshRenderer>()->materials.front(), gm.mountainJump);
@@ -435,7 +432,7 @@ std::string LoadError(const DataCopy& data) {
   engine::Scene scene(f.engine(), kSceneGameplay, "Gameplay");
   try {
     engine::Scene::Construction building(scene);
-    BuildGameplayScene(scene, data.path());
+    BuildGameplayScene(scene, GameplayData::In(data.path()));
   } catch (const ContentError& e) {
     return e.what();
   }
@@ -478,7 +475,16 @@ TEST(ContentGameplayScene, BadHudWidgetIsALoadErrorNamingFileAndKey) {
       {"unknown sprite", "driving", "Nos", [](nlohmann::json& w) { w["sprite"] = "rocket"; }, "sprite"},
       {"unknown caption", "pause", "PauseTitle", [](nlohmann::json& w) { w["caption"] = "pause.nothing"; }, "pause.nothing"},
       {"slider calling no volume routine", "pause", "soundsld", [](nlohmann::json& w) { w["onChange"] = "SoundBtn"; }, "onChange"},
-      {"bound widget of the wrong kind", "driving", "Laps", [](nlohmann::json& w) { w["type"] = "panel"; }, "Laps"},
+      {"bound widget of the wrong kind", "driving", "Laps",
+       [](nlohmann::json& w) {
+         w["type"] = "panel";
+         for (const char* textOnly : {"text", "caption", "fontSize", "align", "bold"}) w.erase(textOnly);
+       },
+       "Laps"},
+      {"misspelt key", "driving", "Laps", [](nlohmann::json& w) { w["fontsize"] = 20; }, "fontsize"},
+      {"key of another kind of widget", "pause", "PauseTitle", [](nlohmann::json& w) { w["sprite"] = "button"; },
+       "sprite"},
+      {"order with a fraction", "result", "cash", [](nlohmann::json& w) { w["order"] = 2.5; }, "order"},
       {"unknown widget type", "loading", "leveltype", [](nlohmann::json& w) { w["type"] = "label"; }, "type"},
       {"colour out of range", "result", "cash", [](nlohmann::json& w) { w["colour"] = {2, 0, 0}; }, "colour"},
   };

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/gameplay/ContentError.h"
-#include "content/gameplay/LevelRecord.h"
+#include "content/common/ContentError.h"
+#include "content/levels/LevelFiles.h"
 #include "platform/core/Paths.h"
 #include "tests/support/EngineFixture.h"
 
@@ -22,18 +22,18 @@ const LevelTable& Shipped() {
   return table;
 }
 
-std::vector<const LevelRecord*> Group(const std::string& name) {
-  std::vector<const LevelRecord*> out;
-  for (const LevelRecord& r : Shipped().levels)
-    if (r.group == name) out.push_back(&r);
-  for (const LevelRecord& r : Shipped().xtreme)
-    if (r.group == name) out.push_back(&r);
+std::vector<const LevelEntry*> Group(const std::string& name) {
+  std::vector<const LevelEntry*> out;
+  for (const LevelEntry& r : Shipped().levels)
+    if (r.group->name == name) out.push_back(&r);
+  for (const LevelEntry& r : Shipped().xtreme)
+    if (r.group->name == name) out.push_back(&r);
   return out;
 }
 
 TEST(LevelTable, HoldsEveryLevelOnceWithItsGroupAndType) {
   const LevelTable& t = Shipped();
-  ASSERT_EQ(int(t.levels.size()), kLevelCount);
+  ASSERT_EQ(int(t.levels.size()), LevelCount());
   struct Range {
     int first, last;
     const char* group;
@@ -43,47 +43,55 @@ TEST(LevelTable, HoldsEveryLevelOnceWithItsGroupAndType) {
     for (int level = range.first; level <= range.last; ++level) {
       SCOPED_TRACE(level);
       EXPECT_EQ(t.levels[std::size_t(level)].level, level);
-      EXPECT_EQ(t.levels[std::size_t(level)].group, range.group);
+      EXPECT_EQ(t.levels[std::size_t(level)].group->name, range.group);
     }
   EXPECT_GE(int(t.xtreme.size()), kMinXtremeLevels);
   int unranked = 0;
-  for (const LevelRecord* r : Group("sprint")) {
-    EXPECT_TRUE(r->raceMode);
-    unranked += r->levelindex == 55;
+  for (const LevelEntry* r : Group("sprint")) {
+    EXPECT_TRUE(r->settings.RaceMode);
+    unranked += IsLevelType(r->settings.levelindex, LevelType::Unranked);
   }
   EXPECT_GE(unranked, 2) << "a few sprints run the clock without ranking";
-  for (const LevelRecord* r : Group("laps")) EXPECT_EQ(r->levelindex, 50);
-  for (const LevelRecord* r : Group("checkpoints")) EXPECT_TRUE(r->levelindex == 10 && r->checkPoint && r->raceMode);
-  for (const LevelRecord* r : Group("combat")) EXPECT_TRUE(r->combatMode);
-  for (const LevelRecord* r : Group("xtreme")) EXPECT_TRUE(r->qualifyTime > 0 && r->track.ramps >= 2);
+  for (const LevelEntry* r : Group("laps")) EXPECT_EQ(r->settings.levelindex, CodeOf(LevelType::Laps));
+  for (const LevelEntry* r : Group("checkpoints")) {
+    EXPECT_EQ(r->settings.levelindex, CodeOf(LevelType::RaceCheckpoints));
+    EXPECT_TRUE(r->settings.CheckPoint && r->settings.RaceMode);
+  }
+  for (const LevelEntry* r : Group("combat")) EXPECT_TRUE(r->settings.combatmode);
+  for (const LevelEntry* r : Group("xtreme")) {
+    EXPECT_TRUE(r->settings.qualifyTime > 0 && r->track.ramps >= 2);
+    EXPECT_FALSE(r->settings.RaceMode) << "the race phase turns it on, not the record";
+  }
 }
 
 TEST(LevelTable, CombatGroupHoldsEveryCombatType) {
   std::set<int> types;
   int survival = 0;
-  for (const LevelRecord* r : Group("combat")) {
-    types.insert(r->levelindex);
-    survival += r->survivalMode;
+  for (const LevelEntry* r : Group("combat")) {
+    types.insert(r->settings.levelindex);
+    survival += r->settings.survivalMode;
   }
-  EXPECT_EQ(types, (std::set<int>{3, 4, 5, 51, 52, kSurvivalLevelType}));
+  std::set<int> every;
+  for (LevelType type : RuleOf(LevelGroup::Combat)->types) every.insert(CodeOf(type));
+  EXPECT_EQ(types, every);
   EXPECT_GE(survival, 2);
 }
 
 struct Rising {
   const char* group;
   const char* field;
-  std::function<int(const LevelRecord&)> value;
+  std::function<int(const LevelEntry&)> value;
 };
 
 TEST(LevelTable, DifficultyAndRewardsRiseThroughEachGroup) {
-  auto prize = [](const LevelRecord& r) { return r.prize; };
-  auto opponents = [](const LevelRecord& r) { return r.track.opponents; };
-  auto laps = [](const LevelRecord& r) { return r.track.laps; };
-  auto checkpoints = [](const LevelRecord& r) { return r.track.checkpoints; };
-  auto countdown = [](const LevelRecord& r) {
-    return r.checkPoint ? r.checkpointStartTime + (r.track.checkpoints - 1) * r.checkpointTime : 0;
+  auto prize = [](const LevelEntry& r) { return r.settings.racePrice; };
+  auto opponents = [](const LevelEntry& r) { return r.settings.TotalEnemies; };
+  auto laps = [](const LevelEntry& r) { return r.settings.laps; };
+  auto checkpoints = [](const LevelEntry& r) { return r.settings.checkpoints; };
+  auto countdown = [](const LevelEntry& r) {
+    return r.settings.CheckPoint ? r.settings.checkpointstarttime + (r.settings.checkpoints - 1) * r.settings.checkpointtime : 0;
   };
-  auto raceMetres = [](const LevelRecord& r) { return int(r.track.length) * std::max(1, r.track.laps); };
+  auto raceMetres = [](const LevelEntry& r) { return int(r.track.length) * std::max(1, r.settings.laps); };
   const std::vector<Rising> table = {
       {"sprint", "prize", prize},           {"sprint", "opponents", opponents},
       {"sprint", "length", raceMetres},     {"laps", "prize", prize},
@@ -92,17 +100,17 @@ TEST(LevelTable, DifficultyAndRewardsRiseThroughEachGroup) {
       {"checkpoints", "opponents", opponents}, {"checkpoints", "checkpoints", checkpoints},
       {"checkpoints", "countdown", countdown}, {"combat", "prize", prize},
       {"combat", "opponents", opponents},   {"combat", "laps", laps},
-      {"combat", "checkpoints", checkpoints}, {"combat", "survival time", [](const LevelRecord& r) { return r.survivalTime; }},
+      {"combat", "checkpoints", checkpoints}, {"combat", "survival time", [](const LevelEntry& r) { return r.settings.survivallevelTime; }},
       {"xtreme", "prize", prize},           {"xtreme", "opponents", opponents},
-      {"xtreme", "qualify time", [](const LevelRecord& r) { return r.qualifyTime; }},
-      {"xtreme", "ramps", [](const LevelRecord& r) { return r.track.ramps; }},
+      {"xtreme", "qualify time", [](const LevelEntry& r) { return r.settings.qualifyTime; }},
+      {"xtreme", "ramps", [](const LevelEntry& r) { return r.track.ramps; }},
   };
   for (const Rising& row : table) {
     SCOPED_TRACE(std::string(row.group) + " " + row.field);
     const auto levels = Group(row.group);
     ASSERT_FALSE(levels.empty());
     int last = -1, used = 0;
-    for (const LevelRecord* r : levels) {
+    for (const LevelEntry* r : levels) {
       const int v = row.value(*r);
       if (v == 0) continue;  // the field does not apply to this level's type
       EXPECT_GE(v, last) << "level " << r->level;
@@ -111,7 +119,7 @@ TEST(LevelTable, DifficultyAndRewardsRiseThroughEachGroup) {
     EXPECT_GE(used, 2);
     // Rising means the last level asks for more than the first one that uses the field.
     EXPECT_GT(last, [&] {
-      for (const LevelRecord* r : levels)
+      for (const LevelEntry* r : levels)
         if (row.value(*r) != 0) return row.value(*r);
       return 0;
     }());
@@ -120,8 +128,8 @@ TEST(LevelTable, DifficultyAndRewardsRiseThroughEachGroup) {
 
 TEST(LevelTable, CheckpointRacesGetTighterPerMetre) {
   float last = 1e9f;
-  for (const LevelRecord* r : Group("checkpoints")) {
-    const float allowed = float(r->checkpointStartTime + (r->track.checkpoints - 1) * r->checkpointTime);
+  for (const LevelEntry* r : Group("checkpoints")) {
+    const float allowed = float(r->settings.checkpointstarttime + (r->settings.checkpoints - 1) * r->settings.checkpointtime);
     const float perKm = allowed / r->track.length * 1000.0f;
     EXPECT_LT(perKm, last) << "level " << r->level;
     last = perKm;
@@ -180,6 +188,20 @@ TEST(LevelTable, BadRecordIsALoadErrorNamingFileAndKey) {
       {"seven laps", [] { auto j = ValidLapGroup(); j["levels"][2]["laps"] = 7; return j; }, "levels[2].laps"},
       {"loop too short", [] { auto j = ValidLapGroup(); j["levels"][0]["length"] = 300; return j; },
        "levels[0].length"},
+      {"loop shorter than a lap needs", [] { auto j = ValidLapGroup(); j["levels"][3]["length"] = 600; return j; },
+       "levels[3].length"},
+      {"length with a fraction", [] { auto j = ValidSprintGroup(); j["levels"][4]["length"] = 1700.5; return j; },
+       "levels[4].length"},
+      {"count with a fraction", [] { auto j = ValidSprintGroup(); j["levels"][3]["nitro"] = 2.5; return j; },
+       "levels[3].nitro"},
+      {"ammunition on a sprint", [] { auto j = ValidSprintGroup(); j["levels"][2]["ammo"] = 2; return j; },
+       "levels[2].ammo"},
+      {"countdown on a sprint", [] { auto j = ValidSprintGroup(); j["levels"][5]["checkpointtime"] = 20; return j; },
+       "levels[5].checkpointtime"},
+      {"misspelt key", [] { auto j = ValidSprintGroup(); j["levels"][1]["lenght"] = 1500; return j; },
+       "levels[1].lenght"},
+      {"lap race without opponents", [] { auto j = ValidLapGroup(); j["levels"][4]["opponents"] = 0; return j; },
+       "levels[4].opponents"},
   };
   test::TempDir dir;
   for (const BadRecord& c : cases) {
@@ -204,6 +226,19 @@ TEST(LevelTable, ValidGroupsLoad) {
     const std::filesystem::path file = dir / "group.json";
     std::ofstream(file) << json.dump(2);
     EXPECT_NO_THROW(LoadLevelGroup(file));
+  }
+}
+
+TEST(LevelTable, EachFileHoldsTheGroupOfItsName) {
+  test::TempDir dir;
+  std::filesystem::copy(engine::DataDir() / "levels", dir.path(), std::filesystem::copy_options::recursive);
+  std::ofstream(dir / "sprint.json") << ValidLapGroup().dump(2);
+  try {
+    LoadLevelTable(dir.path());
+    ADD_FAILURE() << "loaded without an error";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.file(), dir / "sprint.json");
+    EXPECT_EQ(e.key(), "group");
   }
 }
 

@@ -6,10 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "content/gameplay/LevelRecord.h"
-#include "content/gameplay/TrackGenerator.h"
-#include "content/gameplay/TrackShapes.h"
+#include "content/levels/LevelFiles.h"
+#include "content/track/TrackGenerator.h"
+#include "content/track/TrackShapes.h"
 #include "platform/core/Paths.h"
+#include "tests/support/GameplayFixture.h"
 
 namespace mt::content {
 namespace {
@@ -17,33 +18,32 @@ namespace {
 struct ShapeCase {
   const char* name;
   TrackParams params;
+  LevelSettings level;  // its opponents and checkpoints
 };
 
-TrackParams Params(TrackShape shape, std::uint32_t seed, float length, int opponents, int laps = 0,
-                   int checkpoints = 0) {
-  TrackParams p;
-  p.shape = shape;
-  p.seed = seed;
-  p.length = length;
-  p.opponents = opponents;
-  p.laps = laps;
-  p.checkpoints = checkpoints;
-  p.nitro = 3;
-  p.mines = 2;
-  p.water = 1;
-  p.ramps = 1;
-  p.ammo = 2;
-  return p;
+ShapeCase Case(const char* name, TrackShape shape, int seed, int length, int opponents, int checkpoints = 0) {
+  ShapeCase c{name, {}, {}};
+  c.params.shape = shape;
+  c.params.seed = seed;
+  c.params.length = length;
+  c.params.nitro = 3;
+  c.params.mines = 2;
+  c.params.water = 1;
+  c.params.ramps = 1;
+  c.params.ammo = 2;
+  c.level.TotalEnemies = opponents;
+  c.level.checkpoints = checkpoints;
+  return c;
 }
 
 const std::vector<ShapeCase>& Shapes() {
   static const std::vector<ShapeCase> cases = {
-      {"sprint", Params(TrackShape::Open, 11, 1500, 3)},
-      {"long sprint", Params(TrackShape::Open, 12345, 2600, 4)},
-      {"checkpoint run", Params(TrackShape::Open, 77, 2000, 2, 0, 6)},
-      {"short loop", Params(TrackShape::Loop, 5, 900, 2, 3)},
-      {"long loop", Params(TrackShape::Loop, 909, 2200, 4, 2)},
-      {"drag strip", Params(TrackShape::Strip, 3, 1000, 1)},
+      Case("sprint", TrackShape::Open, 11, 1500, 3),
+      Case("long sprint", TrackShape::Open, 12345, 2600, 4),
+      Case("checkpoint run", TrackShape::Open, 77, 2000, 2, 6),
+      Case("short loop", TrackShape::Loop, 5, 900, 2),
+      Case("long loop", TrackShape::Loop, 909, 2200, 4),
+      Case("drag strip", TrackShape::Strip, 3, 1000, 1),
   };
   return cases;
 }
@@ -89,7 +89,7 @@ float SForward(const TrackLayout& t, const TrackPose& p) { return t.line->Neares
 TEST(TrackGenerator, SameNumbersGiveTheSameLayout) {
   for (const ShapeCase& c : Shapes()) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Fingerprint(GenerateTrack(c.params)), Fingerprint(GenerateTrack(c.params)));
+    EXPECT_EQ(Fingerprint(GenerateTrack(c.params, c.level)), Fingerprint(GenerateTrack(c.params, c.level)));
   }
 }
 
@@ -98,7 +98,7 @@ TEST(TrackGenerator, AnotherSeedGivesAnotherLayout) {
     SCOPED_TRACE(c.name);
     TrackParams other = c.params;
     other.seed += 1;
-    EXPECT_NE(Fingerprint(GenerateTrack(c.params)), Fingerprint(GenerateTrack(other)));
+    EXPECT_NE(Fingerprint(GenerateTrack(c.params, c.level)), Fingerprint(GenerateTrack(other, c.level)));
   }
 }
 
@@ -106,7 +106,7 @@ TEST(TrackGenerator, LoopsMeetTheirLapGatesInOrder) {
   for (const ShapeCase& c : Shapes()) {
     if (c.params.shape != TrackShape::Loop) continue;
     SCOPED_TRACE(c.name);
-    const TrackLayout t = GenerateTrack(c.params);
+    const TrackLayout t = GenerateTrack(c.params, c.level);
     ASSERT_EQ(t.lapGates.size(), 3u);
     EXPECT_TRUE(t.finish.empty()) << "a finish line on a loop would end the race at the first crossing";
     const float lap = t.line->length();
@@ -134,9 +134,9 @@ TEST(TrackGenerator, LoopsMeetTheirLapGatesInOrder) {
 TEST(TrackGenerator, GridKeepsTrucksApartAndRoutesStartAhead) {
   for (const ShapeCase& c : Shapes()) {
     SCOPED_TRACE(c.name);
-    const TrackLayout t = GenerateTrack(c.params);
-    ASSERT_EQ(int(t.opponentSpawns.size()), c.params.opponents);
-    ASSERT_EQ(int(t.opponentRoutes.size()), c.params.opponents);
+    const TrackLayout t = GenerateTrack(c.params, c.level);
+    ASSERT_EQ(int(t.opponentSpawns.size()), c.level.TotalEnemies);
+    ASSERT_EQ(int(t.opponentRoutes.size()), c.level.TotalEnemies);
     std::vector<TrackPose> all = t.opponentSpawns;
     all.push_back(t.playerSpawn);
     for (std::size_t a = 0; a < all.size(); ++a)
@@ -155,19 +155,21 @@ TEST(TrackGenerator, GridKeepsTrucksApartAndRoutesStartAhead) {
   }
 }
 
-std::vector<LevelRecord> ShippedLevels() {
-  LevelTable table = LoadLevelTable(engine::DataDir() / "levels");
-  std::vector<LevelRecord> all = table.levels;
+std::vector<LevelEntry> LevelsIn(const std::filesystem::path& dir) {
+  LevelTable table = LoadLevelTable(dir);
+  std::vector<LevelEntry> all = table.levels;
   all.insert(all.end(), table.xtreme.begin(), table.xtreme.end());
   return all;
 }
 
-std::string Name(const LevelRecord& r) { return r.group + " " + std::to_string(r.level); }
+std::vector<LevelEntry> ShippedLevels() { return LevelsIn(engine::DataDir() / "levels"); }
+
+std::string Name(const LevelEntry& r) { return std::string(r.group->name) + " " + std::to_string(r.level); }
 
 TEST(TrackGenerator, ShippedLevelsStayWithinTheDrivingLimits) {
-  for (const LevelRecord& r : ShippedLevels()) {
+  for (const LevelEntry& r : ShippedLevels()) {
     SCOPED_TRACE(Name(r));
-    const TrackLayout t = GenerateTrack(r.track);
+    const TrackLayout t = GenerateTrack(r.track, r.settings);
     EXPECT_GE(t.width, 14.0f);
     const float minRadius = r.track.shape == TrackShape::Loop ? kMinRadiusLoop : kMinRadiusOpen;
     EXPECT_LE(t.line->MaxCurvature(), 1.0f / minRadius * 1.02f);
@@ -185,28 +187,32 @@ TEST(TrackGenerator, ShippedLevelsStayWithinTheDrivingLimits) {
         ASSERT_GT(glm::length(pts[i] - pts[j]), clear) << "samples " << i << " and " << j;
       }
     // A race at about 100 km/h lasts a sensible time.
-    const float metres = r.track.shape == TrackShape::Loop ? t.line->length() * float(r.track.laps) : r.track.length;
+    const float metres =
+        r.track.shape == TrackShape::Loop ? t.line->length() * float(r.settings.laps) : float(r.track.length);
     const float seconds = metres / (100.0f / 3.6f);
-    if (r.group == "sprint") {
+    if (r.group->group == LevelGroup::Sprint) {
       EXPECT_TRUE(seconds >= 45.0f && seconds <= 90.0f) << seconds;
     }
-    if (r.group == "laps") {
+    if (r.group->group == LevelGroup::Laps) {
       EXPECT_TRUE(seconds >= 120.0f && seconds <= 240.0f) << seconds;
     }
   }
 }
 
-TEST(TrackGenerator, ShippedLevelsHoldWhatTheirRecordsAskFor) {
-  for (const LevelRecord& r : ShippedLevels()) {
-    SCOPED_TRACE(Name(r));
-    const TrackLayout t = GenerateTrack(r.track);
-    EXPECT_EQ(int(t.checkpoints.size()), r.track.checkpoints);
+TEST(TrackGenerator, ShippedAndTestLevelsHoldWhatTheirRecordsAskFor) {
+  std::vector<LevelEntry> levels = ShippedLevels();
+  const std::vector<LevelEntry> test = LevelsIn(test::GameplayFixture::LevelsDir());
+  levels.insert(levels.end(), test.begin(), test.end());
+  for (const LevelEntry& r : levels) {
+    SCOPED_TRACE(r.file.string() + ": " + Name(r));
+    const TrackLayout t = GenerateTrack(r.track, r.settings);
+    EXPECT_EQ(int(t.checkpoints.size()), r.settings.checkpoints);
     EXPECT_EQ(int(t.nitro.size()), r.track.nitro);
     EXPECT_EQ(int(t.mines.size()), r.track.mines);
     EXPECT_EQ(int(t.water.size()), r.track.water);
     EXPECT_EQ(int(t.ramps.size()), r.track.ramps);
     EXPECT_EQ(int(t.ammo.size()), r.track.ammo);
-    EXPECT_EQ(t.finish.size(), r.track.shape != TrackShape::Loop && r.track.checkpoints == 0 ? 1u : 0u);
+    EXPECT_EQ(t.finish.size(), r.track.shape != TrackShape::Loop && r.settings.checkpoints == 0 ? 1u : 0u);
     EXPECT_GT(t.markers.size(), 20u);
     EXPECT_GT(t.resetPoints.size(), 20u);
   }
@@ -215,15 +221,15 @@ TEST(TrackGenerator, ShippedLevelsHoldWhatTheirRecordsAskFor) {
 TEST(TrackGenerator, CheckpointCountdownLeavesTimeAtASteadyPace) {
   // A truck that averages 70 km/h from the green light reaches every checkpoint in time.
   const float pace = 70.0f / 3.6f;
-  for (const LevelRecord& r : ShippedLevels()) {
-    if (!r.checkPoint) continue;
+  for (const LevelEntry& r : ShippedLevels()) {
+    if (!r.settings.CheckPoint) continue;
     SCOPED_TRACE(Name(r));
-    const TrackLayout t = GenerateTrack(r.track);
-    float budget = float(r.checkpointStartTime);
+    const TrackLayout t = GenerateTrack(r.track, r.settings);
+    float budget = float(r.settings.checkpointstarttime);
     for (std::size_t k = 0; k < t.checkpoints.size(); ++k) {
       const float needed = (t.checkpoints[k].s - t.raceStart) / pace;
       EXPECT_LT(needed, budget) << "checkpoint " << k + 1;
-      budget += float(r.checkpointTime);
+      budget += float(r.settings.checkpointtime);
     }
   }
 }

@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "content/SceneTable.h"
-#include "content/gameplay/LevelRecord.h"
+#include "content/levels/LevelFiles.h"
+#include "content/scenes/SceneTable.h"
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
+#include "gameplay/LevelTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Paths.h"
 #include "platform/store/SaveStore.h"
@@ -30,7 +31,8 @@ std::vector<Event> EveryEvent() {
   const auto table = mt::content::LoadLevelTable(engine::DataDir() / "levels");
   std::vector<Event> events;
   for (const auto& record : table.levels)
-    if (!record.combatMode && record.level >= 1) events.push_back({std::string(mt::keys::kModeRace), record.level, ""});
+    if (!record.settings.combatmode && record.level >= 1)
+      events.push_back({std::string(mt::keys::kModeRace), record.level, ""});
   for (const auto& record : table.xtreme)
     for (auto phase : {mt::keys::kXtremeQualify, mt::keys::kXtremeRace})
       events.push_back({std::string(mt::keys::kModeXtreme), record.level, std::string(phase)});
@@ -69,9 +71,7 @@ TEST_P(DriveEveryLevel, TheAutopilotReachesTheEnd) {
   // Races without ranking (type 55) finish with no place; every other one has one.
   const auto* level = gm->CurrentLevelData();
   ASSERT_NE(level, nullptr);
-  if (level->levelindex != 55) {
-    EXPECT_GE(gm->racemanager->playerpos, 1) << "the result has a place";
-  }
+  if (!mt::IsLevelType(level->levelindex, mt::LevelType::Unranked)) EXPECT_GE(gm->racemanager->playerpos, 1) << "the result has a place";
 }
 
 std::string EventName(const ::testing::TestParamInfo<Event>& info) {

@@ -1,7 +1,7 @@
 #pragma once
-// One race or xtreme event in the shared gameplay fixture, for the HUD, clock, ranking and
-// finish tests: the saved choices the menu would write, the run-wide values of a fresh run,
-// and the analytics log in a scratch folder.
+// One race or xtreme event in the gameplay fixture, for the HUD, clock, ranking and finish
+// tests: the saved choices the menu would write, the run-wide values of a fresh run, and the
+// analytics log in a scratch folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,8 +54,6 @@ class EventScene {
     store().SetString(keys::kRace, mode);
     store().SetInt(keys::kCurrentLevel, level);
     if (!phase.empty()) store().SetString(keys::kXtremeMode, phase);
-    int& listEnd = mode == keys::kModeXtreme ? game.options.xtremeLevel : game.options.raceLevel;
-    listEnd = std::max(listEnd, level);
     game.Build();
   }
   void StartRace(int level) { Start(keys::kModeRace, level); }

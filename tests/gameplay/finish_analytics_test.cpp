@@ -79,7 +79,6 @@ TEST(FinishAnalytics, ResultsReportTheirFirstAttemptOnceAndEveryResultOverall) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.marker);
     EventScene event;
-    event.game.options.xtremeLevel = 5;
     event.Start(c.mode, c.level, c.phase);
     std::size_t before = event.events().size();
     event.Finish(c.place);
@@ -100,7 +99,6 @@ TEST(FinishAnalytics, WinsAndLossesOfOneGroupKeepSeparateMarkersButXtremeLevelsS
   EXPECT_EQ(SentSince(race.events(), before), (Events{"clear_racesprint5_1stAttempt", "clear_racesprint5_overall"}));
 
   EventScene xtreme;
-  xtreme.game.options.xtremeLevel = 5;
   xtreme.Start(keys::kModeXtreme, 2, keys::kXtremeQualify);
   xtreme.Finish(2);
   before = xtreme.events().size();
@@ -130,7 +128,6 @@ TEST(FinishAnalytics, RestartAndNextReportTheLevelGroupThenTheXtremePhase) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.events.back());
     EventScene event;
-    event.game.options.xtremeLevel = 5;
     event.Start(c.mode, c.level, c.phase);
     const std::size_t before = event.events().size();
     if (c.restart) event.gm().LoadLevel("Gameplay");

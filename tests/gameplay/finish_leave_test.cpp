@@ -30,7 +30,6 @@ TEST(FinishLeave, NextLevelMovesRacesOnAndAlternatesXtremePhases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     EventScene event;
-    event.game.options.xtremeLevel = 5;
     event.Start(c.mode, c.level, c.phase);
     mt::RunWide().SecondCount = 12;
     event.gm().NextLevel();

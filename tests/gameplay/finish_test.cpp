@@ -87,7 +87,7 @@ TEST(FinishRace, AWinWritesItsGroupsProgressOnlyWhenItRises) {
     EXPECT_EQ(event.gm().playerPositionTxt->text, c.place ? c.place : "as the scene has it");
     EXPECT_EQ(EventScene::Shown(event.gm().nextRacebutton), c.nextButton);
     EXPECT_EQ(event.StarsShown(), 3);
-    EXPECT_EQ(event.gm().MissionStatus->text, "Mission complete");
+    EXPECT_EQ(event.gm().MissionStatus->text, event.gm().missionCompleteStatus[0]);
   }
 }
 
@@ -108,7 +108,7 @@ TEST(FinishRace, PlacesTwoToFourShowTheirTextAndStarsAndLose) {
     EXPECT_EQ(event.StarsShown(), c.stars);
     EXPECT_EQ(event.store().GetInt(keys::kRaceStartFinish), 5);
     EXPECT_FALSE(EventScene::Shown(event.gm().nextRacebutton));
-    EXPECT_EQ(event.gm().MissionStatus->text, "Mission failed");
+    EXPECT_EQ(event.gm().MissionStatus->text, event.gm().missionfailedStatus[0]);
   }
 }
 
@@ -148,11 +148,11 @@ TEST(FinishRace, AfterTheResultTheButtonsComeAndTheLapClockIsReset) {
 // --- Mission texts ---------------------------------------------------------------------------
 
 TEST(FinishMissionText, FollowsTheSavedLanguage) {
+  constexpr int kShaped = -1;
   const struct {
     int language;
-    const char* plain;  // nullptr: the right-to-left language
-  } cases[] = {{0, "Mission complete"}, {1, nullptr}, {2, "Mission accomplie"}, {7, "Mission complete"},
-               {-1, "Mission complete"}};
+    int entry;  // of the texts per language; kShaped: the right-to-left language
+  } cases[] = {{0, 0}, {1, kShaped}, {2, 2}, {7, 0}, {-1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
     EventScene event;
@@ -160,9 +160,11 @@ TEST(FinishMissionText, FollowsTheSavedLanguage) {
     event.StartRace(5);
     auto& gm = event.gm();
     auto* shaper = gm.MissionStatus->gameObject().GetComponent<engine::RtlText>();
+    ASSERT_GE(gm.missionCompleteStatus.size(), 3u);
+    ASSERT_NE(gm.missionCompleteStatus[0], gm.missionCompleteStatus[2]) << "two languages to tell apart";
     event.Finish(1);  // the result screen shows the text
-    if (c.plain) {
-      EXPECT_EQ(gm.MissionStatus->text, c.plain);
+    if (c.entry != kShaped) {
+      EXPECT_EQ(gm.MissionStatus->text, gm.missionCompleteStatus[std::size_t(c.entry)]);
       EXPECT_FALSE(gm.MissionStatus->rightToLeft);
       EXPECT_FALSE(shaper->enabled());
     } else {
@@ -181,7 +183,7 @@ TEST(FinishMissionText, SwitchingBackToAPlainLanguageTurnsTheShaperOff) {
   event.gm().Lang_localization_MissionFailed();
   event.store().SetInt(keys::kLanguage, 0);
   event.gm().Lang_localization_MissionFailed();
-  EXPECT_EQ(event.gm().MissionStatus->text, "Mission failed");
+  EXPECT_EQ(event.gm().MissionStatus->text, event.gm().missionfailedStatus[0]);
   EXPECT_FALSE(event.gm().MissionStatus->gameObject().GetComponent<engine::RtlText>()->enabled());
 }
 
@@ -211,8 +213,7 @@ TEST(FinishMission, TheFinalLapSignShows) {
 
 struct FinishXtreme : ::testing::Test {
   EventScene event;
-  void Play(int level, std::string_view phase, int lastLevel = 5) {
-    event.game.options.xtremeLevel = lastLevel;
+  void Play(int level, std::string_view phase) {
     event.Start(keys::kModeXtreme, level, phase);
   }
 };
@@ -235,7 +236,6 @@ TEST(FinishXtremeProgress, AWonQualifyingRunOpensItsRace) {
     SCOPED_TRACE(c.level);
     EventScene event;
     if (c.stored) event.store().SetInt(keys::kXtremeRaceLevel, *c.stored);
-    event.game.options.xtremeLevel = 5;
     event.Start(keys::kModeXtreme, c.level, keys::kXtremeQualify);
     event.gm().trackText->text = event.gm().modetext->text = "";
     event.Finish(1);
@@ -263,9 +263,9 @@ TEST(FinishXtremeProgress, AWonRaceOpensTheNextQualifyingRunButNotPastTheLastLev
     SCOPED_TRACE(c.level);
     EventScene event;
     event.store().SetInt(keys::kXtremeQualifyLevel, c.stored);
-    event.game.options.xtremeLevel = 5;
     event.Start(keys::kModeXtreme, c.level, keys::kXtremeRace);
     event.gm().trackText->text = event.gm().modetext->text = "";
+    event.gm().itemsUnlocked->SetActive(true);  // the announcement, which the scene keeps hidden
     event.Finish(1);
     EXPECT_EQ(event.store().GetInt(keys::kXtremeQualifyLevel), c.expected);
     EXPECT_EQ(event.gm().trackText->text, c.track);
@@ -285,7 +285,6 @@ TEST_F(FinishXtreme, TheItemUnlockFollowsTheRunAndIsRaisedASecondAfterTheFirstWi
   EXPECT_FALSE(mt::RunWide().raceItemsunlock) << "the race phase keeps its own flag";
 
   EventScene again(4096, EventScene::Run::Continued);
-  again.game.options.xtremeLevel = 5;
   again.Start(keys::kModeXtreme, 2, keys::kXtremeQualify);
   again.Finish(1);
   EXPECT_TRUE(again.game.level()->itemsunlock);
@@ -297,14 +296,13 @@ TEST(FinishXtremeProgress, ALostRunPaysLessAndOpensNothing) {
     SCOPED_TRACE(std::string(phase));
     EventScene event;
     event.store().SetInt(keys::kCash, 1000);
-    event.game.options.xtremeLevel = 5;
     event.Start(keys::kModeXtreme, 2, phase);
     event.Finish(2);
     EXPECT_EQ(event.store().GetInt(keys::kCash), 1000 + 1000 - 400 + 20);
     EXPECT_FALSE(event.store().HasKey(keys::kXtremeRaceLevel));
     EXPECT_FALSE(event.store().HasKey(keys::kXtremeQualifyLevel));
     EXPECT_FALSE(EventScene::Shown(event.gm().nextRacebutton));
-    EXPECT_EQ(event.gm().MissionStatus->text, "Mission failed");
+    EXPECT_EQ(event.gm().MissionStatus->text, event.gm().missionfailedStatus[0]);
   }
 }
 

@@ -176,7 +176,6 @@ TEST_F(HudNitro, AboveTwentyBoostsForFourSecondsAndReports) {
 TEST(HudNitroXtreme, ReportsTheXtremeModeWithLevelZero) {
   EventScene event;
   event.game.options.kinematicTrucks = false;
-  event.game.options.xtremeLevel = 3;
   event.Start(keys::kModeXtreme, 2, keys::kXtremeRace);
   auto* truck = event.game.player();
   truck->Rb->setVelocity({0.0f, 0.0f, 30.0f / 3.6f});

@@ -92,7 +92,6 @@ TEST(RewardsRating, ThePromptFollowsEveryThirdLevelUntilRated) {
     SCOPED_TRACE(::testing::Message() << c.mode << " " << c.level << " rated " << c.rated);
     EventScene event;
     event.store().SetInt(keys::kRated, c.rated);
-    event.game.options.xtremeLevel = 5;
     event.Start(c.mode, c.level, c.phase);
     event.Finish(2);
     EXPECT_EQ(EventScene::Shown(event.gm().rateUs), c.prompt);

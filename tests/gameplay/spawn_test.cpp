@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GManger.h"
+#include "gameplay/LevelBuilder.h"
 #include "gameplay/LevelData.h"
 #include "platform/physics/Physics.h"
 #include "platform/store/SaveStore.h"
@@ -17,9 +18,12 @@ namespace {
 
 using mt::test::GameplayFixture;
 
+// A truck body falls for the frame it is made in: it stands this close to its spawn point.
+constexpr float kSettle = 1e-2f;
+
 struct Spawn : ::testing::Test {
   GameplayFixture g;
-  void Build(int opponents) {
+  void Load(int opponents) {
     g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
     g.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
     g.options.level = [=](mt::LevelData& l) {
@@ -27,7 +31,11 @@ struct Spawn : ::testing::Test {
       l.laps = 3;
       l.checkpoints = 6;
     };
-    g.Build();
+    g.Load();
+  }
+  void Build(int opponents) {
+    Load(opponents);
+    g.Start();
   }
   std::size_t CreationIndex(const engine::GameObject* object) const {
     const auto& all = g.gm->scene().objects();
@@ -44,7 +52,7 @@ TEST_F(Spawn, OpponentsTakeTheirSlotsRoutesAndMarkersInOrder) {
   for (std::size_t i = 0; i < 3; ++i) {
     engine::GameObject& car = *g.gm->Totalenemy[i];
     const auto& spawn = level.EnemySpawnpoint[i]->transform();
-    EXPECT_NEAR(glm::distance(car.transform().position(), spawn.position()), 0.0f, 1e-3f) << "slot " << i;
+    EXPECT_NEAR(glm::distance(car.transform().position(), spawn.position()), 0.0f, kSettle) << "slot " << i;
     EXPECT_NEAR(car.transform().eulerAngles().y, spawn.localEulerAngles().y, 1e-2f) << "slot " << i;
     EXPECT_TRUE(car.activeSelf());
     EXPECT_EQ(car.tag(), "Enemy");
@@ -71,8 +79,8 @@ TEST_F(Spawn, ThePlayersTruckIsMadeLastAndWiredToTheScene) {
   EXPECT_EQ(g.player()->gm.get(), g.gm);
   EXPECT_EQ(g.player()->PathGroup.get(), g.level()->Player_ResetSpawnPoint.get());
   EXPECT_NEAR(glm::distance(truck.transform().position(), g.level()->playerspawnPoint->transform().position()), 0.0f,
-              1e-3f);
-  EXPECT_FLOAT_EQ(g.gm->playerCameraDistance, 7.5f);
+              kSettle);
+  EXPECT_FLOAT_EQ(g.gm->playerCameraDistance, g.player()->Rc_Controller->cameraDistance());
   EXPECT_EQ(engine::VehicleSettings::Get().handling, engine::HandlingPreset::SemiArcade);
   EXPECT_EQ(g.gm->loadingImage->sprite, g.gm->loadingimg[0]);
   EXPECT_EQ(g.gm->Laps->text, "Laps:1/3");
@@ -81,8 +89,11 @@ TEST_F(Spawn, ThePlayersTruckIsMadeLastAndWiredToTheScene) {
 }
 
 TEST_F(Spawn, ALevelShortOfOpponentSlotsSpawnsTheSlotsItHas) {
-  g.options.opponentSlots = 2;
-  Build(3);
+  Load(3);
+  mt::LevelData& level = *g.level();
+  g.gm->levelBuilder->Build(level);  // laid out ahead of the start, then one slot goes
+  level.EnemySpawnpoint.pop_back();
+  g.Start();
   EXPECT_EQ(g.gm->Totalenemy.size(), 2u);
   EXPECT_TRUE(g.gm->currentvehicle);
 }

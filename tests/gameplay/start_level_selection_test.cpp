@@ -1,6 +1,8 @@
 // Which level the saved keys start, and what a hand-edited save falls back to.
 #include <gtest/gtest.h>
 
+#include "content/trucks/TruckMaterials.h"
+#include "content/trucks/TruckStyle.h"
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
 #include "platform/store/SaveStore.h"
@@ -24,16 +26,11 @@ int ActiveLevels(const std::vector<engine::Ref<engine::GameObject>>& levels) {
 TEST(StartLevelSelection, TheSavedRaceLevelIsActivatedAndItsFlagsCopied) {
   GameplayFixture g;
   g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
-  g.fx.store().SetInt(mt::keys::kCurrentLevel, 4);
-  g.options.level = [](mt::LevelData& l) {
-    l.CheckPoint = true;
-    l.combatmode = false;
-    l.survivalMode = false;
-    l.TotalEnemies = 3;
-  };
+  g.fx.store().SetInt(mt::keys::kCurrentLevel, 31);  // a checkpoint race
+  g.options.level = [](mt::LevelData& l) { l.TotalEnemies = 3; };
   g.Build();
-  EXPECT_EQ(g.gm->currentlevel, 4);
-  EXPECT_TRUE(g.gm->Levels[4]->activeSelf());
+  EXPECT_EQ(g.gm->currentlevel, 31);
+  EXPECT_TRUE(g.gm->Levels[31]->activeSelf());
   EXPECT_EQ(ActiveLevels(g.gm->Levels), 1);
   EXPECT_EQ(ActiveLevels(g.gm->XtrememodeLevels), 0);
   EXPECT_TRUE(g.gm->Racemode);
@@ -67,15 +64,18 @@ TEST(StartLevelSelection, ASavedIndexOutsideItsListFallsBackToTheFirstEntry) {
 }
 
 TEST(StartLevelSelection, ASavedTruckOutsideTheGarageFallsBackToTheFirstTruck) {
-  // The two templates differ in their camera distance: 7.5 and 8.5.
-  for (auto [saved, distance] : {std::pair{1, 8.5f}, {0, 7.5f}, {5, 7.5f}, {-1, 7.5f}}) {
+  // Every truck of the garage wears tyres of its own, shared with its template.
+  const auto& garage = mt::content::RaceTruckStyles();
+  ASSERT_GE(garage.size(), 2u);
+  for (auto [saved, expected] : {std::pair{1, 1}, {0, 0}, {int(garage.size()), 0}, {-1, 0}}) {
     GameplayFixture g;
     g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
     g.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
     g.fx.store().SetInt(mt::keys::kSelectedRaceCar, saved);
     g.Build();
     ASSERT_TRUE(g.gm->currentvehicle) << "saved truck " << saved;
-    EXPECT_FLOAT_EQ(g.gm->playerCameraDistance, distance) << "saved truck " << saved;
+    EXPECT_EQ(g.player()->TireMat, mt::content::SharedTruckMaterials(garage[std::size_t(expected)]).tyre)
+        << "saved truck " << saved;
   }
 }
 

@@ -16,36 +16,35 @@ namespace {
 
 using mt::test::GameplayFixture;
 
-bool Shown(const engine::Ref<engine::GameObject>& object) { return object->activeSelf(); }
-bool Shown(const engine::Ref<engine::Text>& label) { return label->gameObject().activeSelf(); }
+/// On screen: switched on, and every panel it sits in too.
+bool Shown(const engine::Ref<engine::GameObject>& object) { return object->activeInHierarchy(); }
+bool Shown(const engine::Ref<engine::Text>& label) { return label->gameObject().activeInHierarchy(); }
 
 TEST(StartLevelTypes, EachRaceLevelTypeSwitchesOnItsClocksPanelsAndRanking) {
   struct Case {
+    int level;  // of the fixture: 30 checkpoints, 20 laps, 5 sprint, 6 unranked sprint
     int levelindex;
     bool checkpointLevel;
     bool clock, ranking, countdown, checkpointPanel, lapPanel, bestTimes, playerPanel;
   };
   const Case cases[] = {
-      // type  cp     clock  rank   count  cpPnl  lapPnl best   player
-      {10, true, true, true, true, true, false, false, true},
-      {10, false, false, false, false, false, false, false, false},  // type 10 without checkpoints: no row
-      {50, false, true, true, false, false, true, true, true},
-      {0, false, true, true, false, false, false, false, true},
-      {55, false, true, false, false, false, false, false, true},
-      {77, false, false, false, false, false, false, false, false},
+      // lvl type  cp     clock  rank   count  cpPnl  lapPnl best   player
+      {30, 10, true, true, true, true, true, false, false, true},
+      {30, 10, false, false, false, false, false, false, false, false},  // type 10 without checkpoints: no row
+      {20, 50, false, true, true, false, false, true, true, true},
+      {5, 0, false, true, true, false, false, false, false, true},
+      {6, 55, false, true, false, false, false, false, false, true},
+      {5, 77, false, false, false, false, false, false, false, false},
   };
   for (const Case& c : cases) {
     GameplayFixture f;
     f.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
-    f.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
+    f.fx.store().SetInt(mt::keys::kCurrentLevel, c.level);
     f.fx.store().SetString(mt::keys::kPlayerName, "Ayla");
-    f.options.opponentSlots = 0;
     f.options.level = [&](mt::LevelData& l) {
       l.levelindex = c.levelindex;
       l.CheckPoint = c.checkpointLevel;
       l.TotalEnemies = 0;
-      l.checkpointstarttime = 60;
-      l.checkpointtime = 20;
     };
     f.Build();
     f.RunToGreen();
@@ -80,7 +79,6 @@ TEST(StartLevelTypes, TheAvatarComesFromTheSavedChoiceOrTheFirstOne) {
     f.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
     f.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
     f.fx.store().SetInt(mt::keys::kPlayerImg, saved);
-    f.options.opponentSlots = 0;
     f.Build();
     f.RunToGreen();
     EXPECT_EQ(f.gm->playerImg->sprite, f.gm->plyImg[static_cast<std::size_t>(expected)]) << "saved " << saved;
@@ -90,7 +88,6 @@ TEST(StartLevelTypes, TheAvatarComesFromTheSavedChoiceOrTheFirstOne) {
 struct StartXtreme : ::testing::Test {
   GameplayFixture g;
   void Play(std::string_view phase) {
-    g.options.xtremeLevel = 2;
     g.options.level = [](mt::LevelData& l) {
       l.qualifyTime = 45;
       l.checkpointstarttime = 90;

@@ -76,9 +76,10 @@ TEST_F(StartTimeline, TheLoadingScreenNamesTheLevelType) {
       l.laps = 4;
       l.checkpoints = 6;
     };
-    f.options.opponentSlots = 0;
-    f.Build();
-    EXPECT_EQ(f.gm->leveltype->text, c.text) << "type " << c.levelindex;  // 55: the scene's own text
+    f.Load();
+    f.gm->leveltype->text = "Race";  // what the scene shows for a type the loading screen does not name
+    f.Start();
+    EXPECT_EQ(f.gm->leveltype->text, c.text) << "type " << c.levelindex;
   }
 }
 
@@ -132,8 +133,6 @@ TEST_F(StartTimeline, AfterARepaintTheIntroSpinsAFullTurnOnce) {
 TEST_F(StartTimeline, TheFirstLevelOfEachRaceGroupPromptsForTheControlsUntilAccepted) {
   for (int level : {1, 19, 29, 20, 5}) {
     GameplayFixture f;
-    f.options.raceLevel = 30;
-    f.options.opponentSlots = 0;
     f.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
     f.fx.store().SetInt(mt::keys::kCurrentLevel, level);
     const bool prompts = level == 1 || level == 19 || level == 29;
@@ -152,7 +151,6 @@ TEST_F(StartTimeline, TheFirstLevelOfEachRaceGroupPromptsForTheControlsUntilAcce
 }
 
 TEST_F(StartTimeline, AcceptingTheDefaultControlsStartsTheTurnAtOnceAndForGood) {
-  g.options.raceLevel = 19;
   g.fx.store().SetInt(mt::keys::kCurrentLevel, 19);
   g.Build();
   g.fx.RunFor(2.5);
@@ -163,7 +161,6 @@ TEST_F(StartTimeline, AcceptingTheDefaultControlsStartsTheTurnAtOnceAndForGood) 
   EXPECT_EQ(g.fx.store().GetInt(mt::keys::kAutoController), 1);
 
   GameplayFixture next;  // the same player's next visit to level 19
-  next.options.raceLevel = 19;
   next.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
   next.fx.store().SetInt(mt::keys::kCurrentLevel, 19);
   next.fx.store().SetInt(mt::keys::kAutoController, 1);
@@ -175,7 +172,6 @@ TEST_F(StartTimeline, AcceptingTheDefaultControlsStartsTheTurnAtOnceAndForGood) 
 }
 
 TEST_F(StartTimeline, AHandEditedControllerFlagStillStartsTheEvent) {
-  g.options.raceLevel = 19;
   g.fx.store().SetInt(mt::keys::kCurrentLevel, 19);
   g.fx.store().SetInt(mt::keys::kAutoController, 7);
   g.Build();

@@ -19,18 +19,17 @@ namespace {
 
 using mt::test::GameplayFixture;
 
-// The fixture's opponent templates list torques 1100..1500 and top speeds 101..103; the truck's
-// own engine is 2000 and 140.
+// Each opponent template lists five torques and three top speeds, rising; a level picks one of
+// each (a combat level leaves the truck's own engine).
 TEST(EnemyRaceSpeed, OpponentsGetStrongerAlongEachRaceGroup) {
+  constexpr int kOwn = -1;
   struct Case {
-    int level;
-    float torque, topSpeed;
+    int level, torque, topSpeed;  // indices into the template's lists
   };
   const Case cases[] = {
-      {0, 1100, 101},  {4, 1100, 101},  {5, 1200, 101},  {8, 1200, 101},  {9, 1300, 102},  {12, 1300, 102},
-      {13, 1400, 102}, {18, 1400, 102}, {19, 1100, 101}, {21, 1100, 101}, {22, 1200, 101}, {23, 1200, 101},
-      {24, 1200, 102}, {25, 1200, 102}, {26, 1400, 103}, {28, 1400, 103}, {29, 1100, 101}, {31, 1100, 101},
-      {32, 1200, 102}, {33, 1300, 103}, {34, 1400, 103}, {35, 1400, 103}, {36, 2000, 140}, {56, 2000, 140},
+      {0, 0, 0},  {4, 0, 0},  {5, 1, 0},  {8, 1, 0},  {9, 2, 1},  {12, 2, 1},       {13, 3, 1},      {18, 3, 1},
+      {19, 0, 0}, {21, 0, 0}, {22, 1, 0}, {23, 1, 0}, {24, 1, 1}, {25, 1, 1},       {26, 3, 2},      {28, 3, 2},
+      {29, 0, 0}, {31, 0, 0}, {32, 1, 1}, {33, 2, 2}, {34, 3, 2}, {35, 3, 2},       {36, kOwn, kOwn}, {56, kOwn, kOwn},
   };
   GameplayFixture g;
   g.options.level = [](mt::LevelData& l) { l.TotalEnemies = 1; };
@@ -38,14 +37,19 @@ TEST(EnemyRaceSpeed, OpponentsGetStrongerAlongEachRaceGroup) {
   g.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
   g.Build();
   mt::EnemyRace_Manager& opponent = *g.opponent(0);
-  EXPECT_FLOAT_EQ(opponent.Rc_Controller->engineTorque(), 1200.0f) << "applied when the scene starts";
+  ASSERT_EQ(opponent.torqueSpeed.size(), 5u);
+  ASSERT_EQ(opponent.TopSpeed.size(), 3u);
+  EXPECT_FLOAT_EQ(opponent.Rc_Controller->engineTorque(), opponent.torqueSpeed[1]) << "applied when the scene starts";
+  const float ownTorque = 99999.0f, ownTop = 999.0f;  // no template lists these
   for (const Case& c : cases) {
-    opponent.Rc_Controller->setEngineTorque(2000.0f);
-    opponent.Rc_Controller->setMaxSpeed(140.0f);
+    opponent.Rc_Controller->setEngineTorque(ownTorque);
+    opponent.Rc_Controller->setMaxSpeed(ownTop);
     g.gm->currentlevel = c.level;
     opponent.SetSpeed();
-    EXPECT_FLOAT_EQ(opponent.Rc_Controller->engineTorque(), c.torque) << "level " << c.level;
-    EXPECT_FLOAT_EQ(opponent.Rc_Controller->maxSpeed(), c.topSpeed) << "level " << c.level;
+    const float torque = c.torque == kOwn ? ownTorque : opponent.torqueSpeed[std::size_t(c.torque)];
+    const float top = c.topSpeed == kOwn ? ownTop : opponent.TopSpeed[std::size_t(c.topSpeed)];
+    EXPECT_FLOAT_EQ(opponent.Rc_Controller->engineTorque(), torque) << "level " << c.level;
+    EXPECT_FLOAT_EQ(opponent.Rc_Controller->maxSpeed(), top) << "level " << c.level;
   }
 }
 
@@ -56,19 +60,20 @@ TEST(EnemyRaceSpeed, XtremeOpponentsRunTheStrongestEngineWhateverTheLevel) {
   g.fx.store().SetString(mt::keys::kXtremeMode, mt::keys::kXtremeRace);
   g.fx.store().SetInt(mt::keys::kCurrentLevel, 0);
   g.Build();
-  EXPECT_FLOAT_EQ(g.opponent(0)->Rc_Controller->engineTorque(), 1500.0f);
-  EXPECT_FLOAT_EQ(g.opponent(0)->Rc_Controller->maxSpeed(), 103.0f);
+  EXPECT_FLOAT_EQ(g.opponent(0)->Rc_Controller->engineTorque(), g.opponent(0)->torqueSpeed.back());
+  EXPECT_FLOAT_EQ(g.opponent(0)->Rc_Controller->maxSpeed(), g.opponent(0)->TopSpeed.back());
 }
 
 struct EnemyRace : ::testing::Test {
   GameplayFixture g;
-  void Build(int laps) {
+  /// A lap race (level 20) of `laps` laps with one opponent.
+  void Build(int laps, int level = 20) {
     g.options.level = [=](mt::LevelData& l) {
       l.TotalEnemies = 1;
       l.laps = laps;
     };
     g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
-    g.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
+    g.fx.store().SetInt(mt::keys::kCurrentLevel, level);
     g.Build();
   }
   mt::EnemyRace_Manager& them() { return *g.opponent(0); }
@@ -119,7 +124,7 @@ TEST_F(EnemyRace, AfterItsLastLapAnOpponentStopsAndFreezes) {
 }
 
 TEST_F(EnemyRace, TheFinishLineSwitchesTheTruckOffAndFreezesItFourSecondsLater) {
-  Build(3);
+  Build(0, /*a sprint*/ 5);
   label().SetActive(true);
   Cross("FinishLine");
   EXPECT_FALSE(them().Rc_Controller->enabled());
@@ -143,15 +148,17 @@ TEST_F(EnemyRace, AnOpponentSetsOffAMineLikeThePlayer) {
 TEST_F(EnemyRace, WaterMudsTheBodyAndTheTyresOfAFastOpponent) {
   Build(3);
   engine::GameObject& truck = *g.gm->Totalenemy[0];
-  const float water = g.options.layout.waterZ;
-  truck.transform().setPosition({0.0f, 1.0f, water - 5.0f});  // into the water lane
-  g.fx.RunFrames(1);
-  g.Drive(truck, {0, 1, water + 5.0f}, 10.0f);
+  const engine::GameObject& water = *g.Gate("Water");
+  const float half = GameplayFixture::HalfDepth(water);
+  g.Place(truck, GameplayFixture::Ahead(water, -half - 5.0f));
+  g.Drive(truck, GameplayFixture::Ahead(water, -half + 5.0f), 10.0f);
   EXPECT_FLOAT_EQ(them().Rb->drag(), 0.7f);
   EXPECT_TRUE(them().watersplash->activeSelf());
-  EXPECT_EQ(them().carMat->GetTexture(engine::kDecalTex), g.carMud);
-  EXPECT_EQ(them().TireMat->GetTexture(engine::kDecalTex), g.tireMud);
-  g.Drive(truck, {0, 1, water + g.options.layout.waterLength + 5.0f}, 10.0f);
+  EXPECT_EQ(them().carMat->GetTexture(engine::kDecalTex), g.gm->carMud);
+  EXPECT_EQ(them().TireMat->GetTexture(engine::kDecalTex), g.gm->tireMud);
+  // Well past it: a trigger contact lasts while the bounding boxes still overlap, and a patch
+  // on a bend lies at an angle to the world's axes.
+  g.Drive(truck, GameplayFixture::Ahead(water, half + 15.0f), 10.0f);
   EXPECT_FLOAT_EQ(them().Rb->drag(), 0.01f);
   EXPECT_FLOAT_EQ(them().Rb->angularDrag(), 0.5f);
   EXPECT_FALSE(them().watersplash->activeSelf());

@@ -18,17 +18,15 @@ namespace {
 
 using mt::test::GameplayFixture;
 
-void BuildLapRace(GameplayFixture& f, int laps, int checkpoints = 2) {
+/// A race of the fixture's levels: the lap race 20 (with `laps` laps), the checkpoint race 30
+/// or the sprint 5.
+void BuildRace(GameplayFixture& f, int level, int laps = 0) {
   f.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
-  f.fx.store().SetInt(mt::keys::kCurrentLevel, 20);
-  f.options.raceLevel = 20;
-  f.options.level = [=](mt::LevelData& l) {
-    l.levelindex = 50;
-    l.laps = laps;
-    l.checkpoints = checkpoints;
-  };
+  f.fx.store().SetInt(mt::keys::kCurrentLevel, level);
+  if (laps > 0) f.options.level = [=](mt::LevelData& l) { l.laps = laps; };
   f.Build();
 }
+void BuildLapRace(GameplayFixture& f, int laps) { BuildRace(f, 20, laps); }
 
 void Cross(GameplayFixture& f, const std::string& tag, std::size_t n = 0) {
   f.player()->OnTriggerEnter(f.GateCollider(tag, n));
@@ -36,7 +34,7 @@ void Cross(GameplayFixture& f, const std::string& tag, std::size_t n = 0) {
 
 struct PlayerRaceLaps : ::testing::Test {
   GameplayFixture g;
-  void Build(int laps, int checkpoints = 2) { BuildLapRace(g, laps, checkpoints); }
+  void Build(int laps) { BuildLapRace(g, laps); }
   void Cross(const std::string& tag, std::size_t n = 0) { ::Cross(g, tag, n); }
   /// One lap the right way round: second gate, first gate, lap line.
   void DriveALap() {
@@ -124,7 +122,7 @@ TEST_F(PlayerRaceLaps, EveryLapButTheLastReloadsThePlayersMarkers) {
 }
 
 TEST_F(PlayerRaceLaps, CheckpointsAddTimeAndTheLastOneWinsTheRace) {
-  Build(3, 2);
+  BuildRace(g, 30);  // two checkpoints
   g.clocks->checkstarttime = 3.0f;
   g.clocks->checkPointtimer = 20.0f;
   EXPECT_EQ(g.gm->checkpoints->text, "Check Points :0/2");
@@ -150,7 +148,7 @@ TEST_F(PlayerRaceLaps, CheckpointsAddTimeAndTheLastOneWinsTheRace) {
 }
 
 TEST_F(PlayerRaceLaps, TheFinishLineEndsTheRaceAtTheCurrentPlace) {
-  Build(3);
+  BuildRace(g, 5);
   g.player()->carPos->position = 2;
   Cross("FinishLine");
   EXPECT_TRUE(g.player()->RaceFinish);
@@ -167,13 +165,28 @@ TEST_F(PlayerRaceLaps, InAnXtremeRaceTheXtremeLevelSetsTheLaps) {
   g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeXtreme);
   g.fx.store().SetString(mt::keys::kXtremeMode, mt::keys::kXtremeRace);
   g.fx.store().SetInt(mt::keys::kCurrentLevel, 0);
-  g.options.level = [](mt::LevelData& l) { l.laps = 2; };  // Levels[0] keeps its 3 laps
+  g.options.level = [](mt::LevelData& l) { l.laps = 2; };  // Levels[0], a sprint, has none
   g.Build();
+  // Xtreme strips have no lap gates: this test lays the three across the strip itself.
+  engine::GameObject& strip = g.level()->gameObject();
+  auto gate = [&](const char* tag) -> engine::Collider& {
+    engine::GameObject& obj = g.fx.scene().CreateObject(tag, &strip.transform());
+    obj.setTag(tag);
+    auto& box = obj.AddComponent<engine::Collider>();
+    box.isTrigger = true;
+    return box;
+  };
+  engine::Collider& second = gate("lapbooltwo");
+  engine::Collider& first = gate("lapbool");
+  engine::Collider& line = gate("Lapcheck");
+  auto lap = [&] {
+    for (engine::Collider* crossed : {&second, &first, &line}) g.player()->OnTriggerEnter(*crossed);
+  };
   EXPECT_EQ(g.gm->Laps->text, "Laps:1/2");
-  DriveALap();
-  DriveALap();
+  lap();
+  lap();
   EXPECT_TRUE(g.gm->Finallapcheck->activeSelf());
-  DriveALap();
+  lap();
   EXPECT_TRUE(g.player()->RaceFinish);
   EXPECT_EQ(g.player()->lap, 2);
 }
@@ -181,11 +194,10 @@ TEST_F(PlayerRaceLaps, InAnXtremeRaceTheXtremeLevelSetsTheLaps) {
 TEST_F(PlayerRaceLaps, DrivingThroughTheRealGatesCountsTheLap) {
   Build(3);
   engine::GameObject& truck = *g.gm->currentvehicle;
-  const float z = g.options.layout.lapcheckZ + 5.0f;
-  g.Drive(truck, {0.0f, 1.0f, z}, 20.0f);  // through "lapbooltwo", "lapbool" and "Lapcheck"
+  for (const char* gate : {"lapbooltwo", "lapbool", "Lapcheck"}) g.DriveThrough(truck, *g.Gate(gate), 20.0f);
   EXPECT_EQ(g.player()->lap, 2);
   EXPECT_EQ(g.gm->Laps->text, "Laps:2/3");
-  g.Drive(truck, {0.0f, 1.0f, g.options.layout.lapboolZ - 5.0f}, 20.0f);  // back over the lap line
+  g.DriveThrough(truck, *g.Gate("Lapcheck"), 20.0f, /*backwards=*/true);
   EXPECT_EQ(g.player()->lap, 2) << "the lap line counts again only after the second gate";
 }
 

@@ -23,8 +23,6 @@ engine::EngineConfig WithMemory(int mb) {
 }
 
 void BuildRace(GameplayFixture& f, int level = 5) {
-  f.options.raceLevel = std::max(level, 5);
-  f.options.opponentSlots = 0;
   f.options.level = [](mt::LevelData& l) { l.TotalEnemies = 0; };
   f.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
   f.fx.store().SetInt(mt::keys::kCurrentLevel, level);
@@ -141,7 +139,6 @@ TEST(PlayerRaceNitroPickup, TheHintHandComesWithAPickupOnlyOnTheFirstRaceLevels)
   for (const Case& c : cases) {
     GameplayFixture f;
     f.fx.store().SetString(mt::keys::kXtremeMode, mt::keys::kXtremeRace);
-    f.options.opponentSlots = 0;
     f.options.level = [](mt::LevelData& l) { l.TotalEnemies = 0; };
     f.fx.store().SetString(mt::keys::kRace, c.mode);
     f.fx.store().SetInt(mt::keys::kCurrentLevel, c.level);

@@ -9,6 +9,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/vehicle/Vehicle.h"
 #include "race/PlayerRace_Manager.h"
+#include "race/RaceEvents.h"
 #include "startup/SaveKeys.h"
 #include "tests/support/GameplayFixture.h"
 
@@ -16,34 +17,37 @@ namespace {
 
 using mt::test::GameplayFixture;
 
+/// Far enough past a water patch to be out: a trigger contact lasts while the bounding boxes
+/// still overlap, and a patch on a bend lies at an angle to the world's axes.
+constexpr float kClear = 15.0f;
+
 struct PlayerRaceTrack : ::testing::Test {
   GameplayFixture g;
   void Build() {
-    g.options.opponentSlots = 0;
     g.options.level = [](mt::LevelData& l) { l.TotalEnemies = 0; };
     g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
     g.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
     g.Build();
   }
   engine::GameObject& truck() { return g.player()->gameObject(); }
-  /// Puts the truck somewhere at once, without passing what lies between.
-  void PlaceTruck(float z) {
-    truck().transform().setPosition({0.0f, 1.0f, z});
-    g.fx.RunFrames(1);
+  bool Muddy() { return g.tireMaterial()->GetTexture(engine::kDecalTex) == g.player()->gm->TireMud(); }
+  /// A point `metres` along the water patch from where it begins.
+  glm::vec3 IntoWater(float metres) const {
+    const engine::GameObject& water = *g.Gate("Water");
+    return GameplayFixture::Ahead(water, metres - GameplayFixture::HalfDepth(water));
   }
-  bool Muddy() const { return g.tireMaterial->GetTexture(engine::kDecalTex) == g.tireMud; }
 };
 
 TEST_F(PlayerRaceTrack, WaterSlowsTheTruckAndAFastCrossingSplashesMud) {
   Build();
-  const float water = g.options.layout.waterZ;
-  PlaceTruck(water - 5.0f);
-  g.Drive(truck(), {0, 1, water + 5.0f}, 10.0f);  // 36 km/h
+  const float length = 2.0f * GameplayFixture::HalfDepth(*g.Gate("Water"));
+  g.Place(truck(), IntoWater(-5.0f));
+  g.Drive(truck(), IntoWater(5.0f), 10.0f);  // 36 km/h
   EXPECT_FLOAT_EQ(g.player()->Rb->drag(), 0.7f);
   EXPECT_FLOAT_EQ(g.player()->Rb->angularDrag(), 0.05f);
   EXPECT_TRUE(g.player()->watersplash->activeSelf());
   EXPECT_TRUE(Muddy());
-  g.Drive(truck(), {0, 1, water + g.options.layout.waterLength + 5.0f}, 10.0f);
+  g.Drive(truck(), IntoWater(length + kClear), 10.0f);
   EXPECT_FLOAT_EQ(g.player()->Rb->drag(), 0.01f);
   EXPECT_FLOAT_EQ(g.player()->Rb->angularDrag(), 0.5f);
   EXPECT_FALSE(g.player()->watersplash->activeSelf());
@@ -52,49 +56,52 @@ TEST_F(PlayerRaceTrack, WaterSlowsTheTruckAndAFastCrossingSplashesMud) {
 
 TEST_F(PlayerRaceTrack, ASlowCrossingGetsTheDragButNoMud) {
   Build();
-  const float water = g.options.layout.waterZ;
-  PlaceTruck(water - 2.0f);
-  g.Drive(truck(), {0, 1, water + 3.0f}, 2.0f);  // 7.2 km/h
+  g.Place(truck(), IntoWater(-2.0f));
+  g.Drive(truck(), IntoWater(3.0f), 2.0f);  // 7.2 km/h
   EXPECT_FLOAT_EQ(g.player()->Rb->drag(), 0.7f);
   EXPECT_FALSE(g.player()->watersplash->activeSelf());
   EXPECT_FALSE(Muddy());
 }
 
 TEST_F(PlayerRaceTrack, TheResetPutsTheTruckAboveTheNearestPointAndTheEarlierWinsATie) {
-  g.options.layout.resetPoints = {{0, 0, 10}, {0, 0, 90}};
   Build();
-  struct Case {
-    float z;
-    std::size_t point;
-  };
-  for (const Case& c : {Case{50.0f, 0}, Case{49.0f, 0}, Case{51.0f, 1}, Case{120.0f, 1}}) {
-    PlaceTruck(c.z);
-    ASSERT_EQ(g.player()->path.size(), 2u);
-    EXPECT_EQ(g.player()->bestTarget.get(), g.player()->path[c.point].get()) << "truck at z " << c.z;
+  const auto& path = g.player()->path;
+  ASSERT_GT(path.size(), 5u) << "the level's reset points, in hierarchy order";
+  const glm::vec3 a = path[3]->transform().position(), b = path[4]->transform().position();
+  const glm::vec3 along = glm::normalize(b - a), mid = 0.5f * (a + b) + glm::vec3(0, 1, 0);
+  auto resetAt = [&](const glm::vec3& at, std::size_t expected, const char* where) {
+    g.Place(truck(), at);
+    EXPECT_EQ(g.player()->bestTarget.get(), path[expected].get()) << where;
     g.player()->CarResetBtn_Click();
-    const glm::vec3 expected = g.player()->path[c.point]->transform().position() + glm::vec3(0, 3, 0);
-    EXPECT_NEAR(glm::distance(truck().transform().position(), expected), 0.0f, 1e-3f) << "truck at z " << c.z;
-    const glm::vec3 angles = truck().transform().eulerAngles();
-    EXPECT_NEAR(angles.y, 30.0f, 1e-2f);
-    EXPECT_NEAR(angles.x, 0.0f, 1e-2f);
-    EXPECT_NEAR(angles.z, 0.0f, 1e-2f);
-  }
+    const engine::Transform& point = path[expected]->transform();
+    EXPECT_NEAR(glm::distance(truck().transform().position(), point.position() + glm::vec3(0, 3, 0)), 0.0f, 1e-3f)
+        << where;
+    EXPECT_GT(glm::dot(truck().transform().forward(), point.forward()), 0.9999f) << where << ": facing the point's way";
+    EXPECT_GT(truck().transform().up().y, 0.9999f) << where << ": upright";
+  };
+  resetAt(mid - along, 3, "nearer the earlier point");
+  resetAt(mid + along, 4, "nearer the later point");
+  resetAt(b + glm::vec3(0, 1, 0), 4, "above a point");
+  path[4]->transform().setPosition(a);  // two points in one place
+  resetAt(mid + along, 3, "a tie");
 }
 
 TEST_F(PlayerRaceTrack, WithoutResetPointsTheResetDoesNothing) {
-  g.options.layout.resetPoints.clear();
   Build();
-  PlaceTruck(30.0f);
+  for (engine::Transform* point : g.level()->Player_ResetSpawnPoint->transform().children())
+    g.fx.scene().Destroy(point->gameObject());
+  g.fx.RunFrames(1);
+  const glm::vec3 at = truck().transform().position() + glm::vec3(0, 0, 30);
+  g.Place(truck(), at);
   g.player()->CarResetBtn_Click();
-  EXPECT_NEAR(truck().transform().position().z, 30.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(truck().transform().position(), at), 0.0f, 1e-3f);
 }
 
 TEST_F(PlayerRaceTrack, DrivingIntoAMineWrecksItAndRemovesItThreeSecondsLater) {
   Build();
   engine::Ref<engine::GameObject> mine = g.Gate("Mines");
   auto* prop = mine->GetComponent<mt::Damageable>();
-  PlaceTruck(g.options.layout.mineZ - 5.0f);
-  g.Drive(truck(), {0, 1, g.options.layout.mineZ + 5.0f}, 10.0f);
+  g.DriveThrough(truck(), *mine, 10.0f);
   EXPECT_FALSE(prop->mainmodel[0]->activeSelf());
   EXPECT_TRUE(prop->destroyed[0]->activeSelf());
   EXPECT_FALSE(prop->bar[0]->activeSelf());
@@ -122,29 +129,28 @@ TEST_F(PlayerRaceTrack, HittingAFenceOrAnEnemyThrowsSparksForHalfASecond) {
   };
   for (const Case& c : {Case{"Fence", true}, Case{"Enemy", true}, Case{"Untagged", false}}) {
     GameplayFixture f;
-    f.options.opponentSlots = 0;
     f.options.level = [](mt::LevelData& l) { l.TotalEnemies = 0; };
     f.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
     f.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
     f.Build();
+    engine::GameObject& car = f.player()->gameObject();
+    const glm::vec3 ahead = car.transform().forward();
     engine::GameObject& block = f.fx.scene().CreateObject("block");
     block.setTag(c.tag);
-    block.transform().setPosition({0.0f, 1.0f, 240.0f});
+    block.transform().setPositionAndRotation(car.transform().position() + ahead * 10.0f + glm::vec3(0, 0.5f, 0),
+                                             car.transform().rotation());
     block.AddComponent<engine::Rigidbody>().setMass(200.0f);
     block.AddComponent<engine::Collider>().size = {3.0f, 2.0f, 1.0f};
-    engine::GameObject& car = f.player()->gameObject();
-    car.transform().setPosition({0.0f, 1.0f, 230.0f});
     f.fx.RunFrames(1);
     engine::Ref<engine::GameObject> sparks;
     for (int frame = 0; frame < 90 && !sparks; ++frame) {
-      car.transform().setPosition(car.transform().position() + glm::vec3(0, 0, 0.1f));
+      car.transform().setPosition(car.transform().position() + ahead * 0.1f);
       f.fx.RunFrames(1);
-      sparks = f.fx.scene().Find("sparks");
+      sparks = f.fx.scene().Find("Sparks");
     }
     EXPECT_EQ(bool(sparks), c.sparks) << c.tag;
     if (!sparks) continue;
-    const glm::vec3 up = sparks->transform().up();
-    EXPECT_LT(up.z, -0.7f) << "the sparks stand on the contact normal, towards the truck";
+    EXPECT_LT(glm::dot(sparks->transform().up(), ahead), -0.7f) << "the sparks stand on the contact normal, towards the truck";
     f.fx.RunFor(0.6);
     EXPECT_FALSE(sparks) << "sparks last half a second";
   }

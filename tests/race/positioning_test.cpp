@@ -18,35 +18,33 @@ using mt::test::GameplayFixture;
 struct Positioning : ::testing::Test {
   GameplayFixture g;
   void SetUp() override {
+    // A lap race: its markers and the gate that reloads them; the lap gates lie far from the
+    // markers driven through here.
     g.options.level = [](mt::LevelData& l) { l.TotalEnemies = 1; };
-    // The lap gates lie beyond the markers: a counted lap would reload them.
-    g.options.layout.lapbooltwoZ = 250.0f;
-    g.options.layout.lapboolZ = 260.0f;
-    g.options.layout.lapcheckZ = 270.0f;
     g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
-    g.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
+    g.fx.store().SetInt(mt::keys::kCurrentLevel, 20);
     g.Build();
   }
   mt::CarPositioning& tracker(engine::GameObject& truck) { return *truck.GetComponent<mt::CarPositioning>(); }
   engine::GameObject& player() { return g.player()->gameObject(); }
   engine::GameObject& opponent() { return g.opponent(0)->gameObject(); }
-  void Place(engine::GameObject& truck, float x, float z) {
-    truck.transform().setPosition({x, 1.0f, z});
-    g.fx.RunFrames(1);
-  }
+  const engine::GameObject& marker(std::size_t k) { return *g.level()->playerposSystem.at(k); }
 };
 
 TEST_F(Positioning, DrivingPastTheMarkersCountsEachOnceAndKeepsThePlayersLabelHidden) {
-  g.Drive(player(), {0, 1, g.options.layout.markerZ.back() + 5.0f}, 20.0f);
+  for (std::size_t k = 0; k < 3; ++k) g.DriveThrough(player(), marker(k), 20.0f);
   EXPECT_EQ(tracker(player()).CarPos, 3);
+  g.DriveThrough(player(), marker(1), 20.0f);
+  EXPECT_EQ(tracker(player()).CarPos, 3) << "a passed marker counts once";
   EXPECT_TRUE(tracker(player()).hidepositiontext);
   EXPECT_FALSE(tracker(player()).postionText->gameObject().activeSelf()) << "the player's own label stays hidden";
-  for (const auto& marker : g.level()->playerposSystem) EXPECT_FALSE(marker->activeSelf());
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_FALSE(marker(k).activeSelf());
+  EXPECT_TRUE(marker(3).activeSelf());
 }
 
 TEST_F(Positioning, AnOpponentsLabelShowsOnceItPassesAMarker) {
   mt::CarPositioning& them = tracker(opponent());
-  EXPECT_FALSE(them.postionText->gameObject().activeSelf());
+  them.postionText->gameObject().SetActive(false);  // as a scene may keep it until then
   engine::GameObject& marker = *g.level()->enemypos[0].enemypossytem[0];
   them.OnTriggerEnter(*marker.GetComponent<engine::Collider>());
   g.fx.RunFrames(2);
@@ -62,21 +60,22 @@ TEST_F(Positioning, OnlyPositionMarkersCount) {
   EXPECT_FALSE(tracker(player()).hidepositiontext);
 }
 
+// Every truck has markers of its own, on a layer only that truck touches: a passed one counts
+// again only once its truck has reloaded it.
 TEST_F(Positioning, APassedMarkerCountsForNobodyUntilItsTruckReloadsIt) {
-  const float beyond = g.options.layout.markerZ.front() + 5.0f;
-  Place(player(), 0.0f, beyond - 10.0f);
-  g.Drive(player(), {0, 1, beyond}, 10.0f);
+  g.DriveThrough(player(), marker(0), 10.0f);
   ASSERT_EQ(tracker(player()).CarPos, 1);
-  Place(player(), 0.0f, 300.0f);  // out of the way
+  g.DriveThrough(player(), marker(0), 10.0f, /*backwards=*/true);
+  g.DriveThrough(player(), marker(0), 10.0f);
+  EXPECT_EQ(tracker(player()).CarPos, 1) << "the marker is off";
 
-  Place(opponent(), 0.0f, beyond - 10.0f);
-  g.Drive(opponent(), {0, 1, beyond}, 10.0f);
-  EXPECT_EQ(tracker(opponent()).CarPos, 0) << "the marker is off";
+  engine::GameObject& theirs = *g.level()->enemypos[0].enemypossytem[0];
+  g.DriveThrough(opponent(), theirs, 10.0f);
+  EXPECT_EQ(tracker(opponent()).CarPos, 1) << "the opponent's own marker at the same place";
 
   g.player()->OnTriggerEnter(g.GateCollider("ReloadPosSystem"));
-  Place(opponent(), 0.0f, beyond - 10.0f);
-  g.Drive(opponent(), {0, 1, beyond}, 10.0f);
-  EXPECT_EQ(tracker(opponent()).CarPos, 1);
+  g.DriveThrough(player(), marker(0), 10.0f);
+  EXPECT_EQ(tracker(player()).CarPos, 2);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Start-up: device tier, far plane, quality check and the move from the splash to the menu.
 #include <gtest/gtest.h>
 
-#include "content/SceneTable.h"
+#include "content/scenes/SceneTable.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/Renderers.h"

@@ -1,38 +1,29 @@
 #pragma once
-// A small gameplay scene made in code, for the tests of the event start, the trucks, the
-// location, the HUD and the finish.
+// The gameplay scene built by the game's own scene builder, for the tests of the event start,
+// the trucks, the location, the HUD and the finish.
 //
-// What it builds (see Build):
-//   - "GManger": the scene manager with its LapTimeManager and AudioManager on the same object,
-//     every HUD widget the manager and the clocks name (texts, images, sliders, buttons,
-//     panels), the driving camera `Rcam` (a camera under it), the intro camera `animcam`
-//     (SmoothFollow), the shared scenery of every location (materials, textures, colours,
-//     skyboxes, a light, weather objects) and a flat static ground with a collider.
-//   - `Levels` with entries 0..raceLevel and `XtrememodeLevels` with entries 0..xtremeLevel.
-//     The entry that the saved keys select gets a whole layout (LevelLayout below); the others
-//     are bare records. Every level object starts inactive, as in the shipped scene.
-//   - Truck templates as lambdas: race truck 0 and 1 for the player, one opponent template per
-//     slot. Trucks are real: a Rigidbody, a box Collider, a CarController, the race manager,
-//     a CarPositioning with its floating label, and child objects for the camera pivot, the
-//     nitro flame and the water splash.
+// The data is the shipped HUD files, texts, trucks and locations with the small level files of
+// tests/data/gameplay/levels: short tracks, prize 1000 and two opponents everywhere; sprints
+// (level 1 without a ramp, level 6 unranked), lap races of three laps, checkpoint races of two
+// checkpoints with 60 s and 20 s more at each, one combat level of each type and six xtreme
+// strips with a 45 s qualifying time. Levels, gates, markers and routes are generated as in
+// the game: tests find them by tag (Gate) and drive through them (DriveThrough).
 //
-// Usage: set saved keys on fx.store() and adjust `options` first, then Build(); the manager's
-// start routine runs on the first frame (Build runs it). Time then goes by fx.RunFor(...).
+// Usage: set saved keys on fx.store() and adjust `options` first, then Build() (or Load(), a
+// change to the built scene, then the first frame). Time then goes by fx.RunFor(...).
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
 class Collider;
 class Material;
-class Texture;
 }  // namespace engine
 
 namespace mt {
@@ -46,31 +37,10 @@ class EnemyRace_Manager;
 
 namespace mt::test {
 
-/// Where the full layout of the played level puts things. The player starts at the origin
-/// facing +Z; opponents start in lanes to its right (x = 5, 10, ...). Each gate is a trigger box
-/// across the player's lane at the given z (the opponents' lanes are left free of them, except
-/// for the lap line and the finish line, which span the whole road).
-struct LevelLayout {
-  float lapbooltwoZ = 20.0f, lapboolZ = 40.0f, lapcheckZ = 60.0f;
-  float finishLineZ = 80.0f;
-  std::vector<float> checkpointZ{100.0f, 120.0f};
-  std::vector<float> markerZ{30.0f, 50.0f, 70.0f};  // the player's position markers
-  float reloadMarkersZ = 140.0f;
-  float nitroZ = 160.0f, mineZ = 180.0f;
-  float waterZ = 200.0f, waterLength = 10.0f;
-  /// Reset points under Player_ResetSpawnPoint, in hierarchy order.
-  std::vector<glm::vec3> resetPoints{{0, 0, 10}, {0, 0, 90}};
-  bool jumpRamp = true;
-};
-
 struct GameplayOptions {
-  int raceLevel = 5;    // Levels holds entries 0..raceLevel
-  int xtremeLevel = 0;  // XtrememodeLevels holds entries 0..xtremeLevel
-  /// Edits the record of the played level before the scene starts (type, laps, opponents...).
+  /// Edits the numbers of the level the saved keys pick once the scene is built, before it
+  /// starts (a type or limit the fixture's level files do not have).
   std::function<void(LevelData&)> level;
-  LevelLayout layout;
-  /// Opponent slots the level provides (spawn points, routes, markers, templates).
-  int opponentSlots = 3;
   /// Truck bodies follow their transforms (tests move them through triggers by hand).
   bool kinematicTrucks = true;
 };
@@ -82,7 +52,13 @@ class GameplayFixture {
   EngineFixture fx;
   GameplayOptions options;
 
-  /// Builds the scene with the saved keys as they are now and runs its first frame.
+  /// The fixture's data folders.
+  static std::filesystem::path LevelsDir();
+  /// Builds the scene with the saved keys as they are now; the manager has not started yet.
+  void Load();
+  /// Runs the first frame: the manager's start routine spawns the trucks.
+  void Start();
+  /// Load and Start.
   void Build();
 
   // The scene manager and what sits beside it.
@@ -90,17 +66,22 @@ class GameplayFixture {
   LapTimeManager* clocks = nullptr;
   AudioManager* audio = nullptr;
 
-  /// The played level's record (after Build: the one the saved keys select).
+  /// The played level's record: the one the saved keys select (the first entry of its list when
+  /// the saved index is not one).
   LevelData* level() const;
   /// The player's truck and its race manager, once spawned.
   PlayerRace_Manager* player() const;
   /// Opponent `i` of Totalenemy and its manager.
   EnemyRace_Manager* opponent(std::size_t i) const;
 
-  /// A gate or pickup of the played level's layout by its tag ("Lapcheck", "Nitro", "Mines"...);
-  /// `n` picks among several of one tag (checkpoints, markers) in layout order.
+  /// A gate or pickup of the played level by its tag ("Lapcheck", "Nitro", "Mines"...); `n` picks
+  /// among several of one tag (checkpoints, markers) in the order the level builder made them.
   engine::GameObject* Gate(const std::string& tag, std::size_t n = 0) const;
   engine::Collider& GateCollider(const std::string& tag, std::size_t n = 0) const;
+  /// The point on the road `metres` ahead of a gate's centre, the way the trucks drive through it.
+  static glm::vec3 Ahead(const engine::GameObject& gate, float metres);
+  /// Half the depth of a gate along the driving direction.
+  static float HalfDepth(const engine::GameObject& gate);
 
   /// Runs frames until the start lights have turned green (loading 1 s, turn 9 s, lights 4 s),
   /// without a controller prompt ("autocontroller" must be 1 or the level must not prompt).
@@ -108,14 +89,21 @@ class GameplayFixture {
   /// Moves a truck in a straight line to `to` at `metresPerSecond`, one engine frame at a time:
   /// a kinematic truck body follows its transform, so the triggers it passes fire on the way.
   void Drive(engine::GameObject& truck, const glm::vec3& to, float metresPerSecond);
+  /// Puts the truck 3 m before the gate (at once) and drives it through to 3 m beyond; backwards
+  /// from beyond to before.
+  void DriveThrough(engine::GameObject& truck, const engine::GameObject& gate, float metresPerSecond,
+                    bool backwards = false);
+  /// Puts a truck somewhere at once, without passing what lies between, and runs a frame.
+  void Place(engine::GameObject& truck, const glm::vec3& at);
 
-  /// The shared tyre and body materials of the trucks, as the garage would paint them.
-  std::shared_ptr<engine::Material> tireMaterial, bodyMaterial;
-  /// The mud textures the scene manager hands out.
-  std::shared_ptr<engine::Texture> carMud, tireMud;
+  /// The tyre material of the saved race truck, shared with the garage for the whole run.
+  std::shared_ptr<engine::Material> tireMaterial();
 
  private:
-  engine::Scene& scene() { return fx.scene(); }
+  LevelData* SavedLevel();
+
+  LevelData* played_ = nullptr;
+  bool started_ = false;
 };
 
 }  // namespace mt::test

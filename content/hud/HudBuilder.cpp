@@ -1,0 +1,149 @@
+#include "content/hud/HudBuilder.h"
+
+#include "content/common/JsonData.h"
+#include "content/hud/HudActions.h"
+#include "platform/core/Scene.h"
+#include "platform/text/RtlText.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/Vehicle.h"
+
+namespace mt::content {
+namespace {
+
+class Builder {
+ public:
+  Builder(const HudContext& ctx, HudFile& out) : ctx_(ctx), out_(out) {}
+
+  void Widget(const JsonNode& n, engine::Transform* parent) {
+    const std::string name = n.String("name");
+    const std::string type = n.Word("type", {"group", "panel", "image", "text", "button", "toggle", "slider"});
+    engine::GameObject& obj = ctx_.scene.CreateObject(name, parent);
+    if (!out_.widgets.emplace(name, &obj).second) n.Fail("name", "\"" + name + "\" is used twice in this file");
+    Rect(n, obj);
+    if (type == "panel" || type == "image") Picture(n, obj, type == "panel" ? "panel" : "");
+    if (type == "text") Label(n, obj);
+    if (type == "button") Button(n, obj);
+    if (type == "toggle") Toggle(n, obj);
+    if (type == "slider") Slider(n, obj);
+    if (n.Has("adds")) Extras(n, obj);
+    if (n.Has("children"))
+      for (const JsonNode& child : n.Array("children")) Widget(child, &obj.transform());
+    if (!n.BoolOr("active", true)) obj.SetActive(false);
+  }
+
+ private:
+  void Rect(const JsonNode& n, engine::GameObject& obj) {
+    auto& rect = obj.AddComponent<engine::UIRect>();
+    rect.anchor = n.Vec2Or("anchor", {0.5f, 0.5f});
+    rect.offset = n.Vec2Or("offset", {0.0f, 0.0f});
+    rect.size = n.Vec2Or("size", engine::kReferenceCanvas);
+    rect.pivot = n.Vec2Or("pivot", rect.anchor);
+    rect.order = n.IntOr("order", 0, -100, 100);
+  }
+
+  void Picture(const JsonNode& n, engine::GameObject& obj, const std::string& defaultSprite) {
+    auto& image = obj.AddComponent<engine::Image>();
+    const std::string sprite = n.StringOr("sprite", defaultSprite);
+    if (!sprite.empty() && sprite != "none") {
+      image.sprite = ctx_.sprites.Find(sprite);
+      if (!image.sprite) n.Fail("sprite", "names no sprite \"" + sprite + "\"");
+    }
+    image.color = n.ColourOr("colour", glm::vec4(1.0f));
+    const std::string fill = n.Has("fill") ? n.Word("fill", {"none", "horizontal", "vertical", "radial"}) : "none";
+    image.fill = fill == "horizontal" ? engine::ImageFill::Horizontal
+                 : fill == "vertical" ? engine::ImageFill::Vertical
+                 : fill == "radial"   ? engine::ImageFill::Radial
+                                      : engine::ImageFill::None;
+    image.preserveAspect = n.BoolOr("preserveAspect", false);
+  }
+
+  void Label(const JsonNode& n, engine::GameObject& obj) {
+    auto& text = obj.AddComponent<engine::Text>();
+    text.fontSize = n.FloatOr("fontSize", 24.0f, 4.0f, 200.0f);
+    text.color = n.ColourOr("colour", glm::vec4(1.0f));
+    text.bold = n.BoolOr("bold", false);
+    const std::string align = n.Has("align") ? n.Word("align", {"left", "center", "right"}) : "center";
+    text.align = align == "left" ? engine::TextAlign::Left
+                 : align == "right" ? engine::TextAlign::Right
+                                    : engine::TextAlign::Center;
+    if (n.Has("text") && n.Has("caption")) n.Fail("caption", "and \"text\" are both given");
+    text.text = n.StringOr("text", "");
+    if (!n.Has("caption")) return;
+    const std::string& caption = ctx_.texts.Caption(ctx_.language, n.String("caption"), n.file());
+    if (ctx_.language != kRightToLeftLanguage) {
+      text.text = caption;
+      return;
+    }
+    // Right to left: the shaping component writes the caption into the label when shown.
+    text.rightToLeft = true;
+    if (text.align == engine::TextAlign::Left) text.align = engine::TextAlign::Right;
+    obj.AddComponent<engine::RtlText>().setSourceText(caption);
+  }
+
+  /// A button or toggle shows its caption on a label child filling it.
+  void Caption(const JsonNode& n, engine::GameObject& obj) {
+    if (!n.Has("text") && !n.Has("caption")) return;
+    engine::GameObject& label = ctx_.scene.CreateObject(obj.name() + "_Label", &obj.transform());
+    auto& rect = label.AddComponent<engine::UIRect>();
+    rect.anchor = rect.pivot = {0.5f, 0.5f};
+    rect.size = n.Vec2Or("size", {100.0f, 40.0f});
+    Label(n, label);
+  }
+
+  void Button(const JsonNode& n, engine::GameObject& obj) {
+    Picture(n, obj, "button");
+    auto& button = obj.AddComponent<engine::Button>();
+    button.interactable = n.BoolOr("interactable", true);
+    button.AddListener(ButtonAction(n["onClick"], ctx_.calls));
+    Caption(n, obj);
+  }
+
+  void Toggle(const JsonNode& n, engine::GameObject& obj) {
+    Picture(n, obj, "button");
+    auto& toggle = obj.AddComponent<engine::Toggle>();
+    toggle.SetOnWithoutNotify(n.BoolOr("on", true));
+    toggle.AddListener(ToggleAction(n["onChange"], ctx_.calls));
+    Caption(n, obj);
+  }
+
+  void Slider(const JsonNode& n, engine::GameObject& obj) {
+    Picture(n, obj, "sliderBar");
+    auto& slider = obj.AddComponent<engine::Slider>();
+    slider.minValue = n.FloatOr("min", 0.0f, -1e6f, 1e6f);
+    slider.maxValue = n.FloatOr("max", 1.0f, slider.minValue, 1e6f);
+    slider.SetValueWithoutNotify(n.FloatOr("value", slider.minValue, slider.minValue, slider.maxValue));
+    slider.interactable = n.BoolOr("interactable", true);
+    if (n.Has("onChange")) slider.AddListener(SliderAction(n["onChange"], ctx_.calls));
+  }
+
+  void Extras(const JsonNode& n, engine::GameObject& obj) {
+    for (const JsonNode& extra : n.Array("adds")) {
+      if (!extra.raw().is_string()) extra.Fail("", "must be a component name");
+      const std::string what = extra.raw().get<std::string>();
+      if (what == "MobileButtons") {
+        obj.AddComponent<engine::MobileButtons>();
+      } else if (what == "RtlText") {
+        // Switched on by the localized-label rule only when the language reads right to left.
+        if (!obj.GetComponent<engine::RtlText>()) obj.AddComponent<engine::RtlText>().setEnabled(false);
+      } else {
+        extra.Fail("", "is \"" + what + "\", not MobileButtons or RtlText");
+      }
+    }
+  }
+
+  const HudContext& ctx_;
+  HudFile& out_;
+};
+
+}  // namespace
+
+HudFile BuildHudFile(const std::filesystem::path& file, const HudContext& context) {
+  JsonFile json(file);
+  HudFile out{file, {}};
+  Builder builder(context, out);
+  for (const JsonNode& widget : json.root().Array("widgets")) builder.Widget(widget, nullptr);
+  json.RejectUnreadKeys();
+  return out;
+}
+
+}  // namespace mt::content

@@ -1,0 +1,89 @@
+#include "content/scenes/GameplayScene.h"
+
+#include "audio/AudioManager.h"
+#include "content/common/Layers.h"
+#include "content/levels/LevelObjects.h"
+#include "content/locations/LocationMaterials.h"
+#include "content/locations/Scenery.h"
+#include "content/scenes/GameplayAudio.h"
+#include "content/scenes/GameplayCameras.h"
+#include "content/scenes/GameplayHudCalls.h"
+#include "content/scenes/GameplayHudFields.h"
+#include "content/scenes/GameplayTrucks.h"
+#include "gameplay/GManger.h"
+#include "platform/audio/ClipSynth.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Paths.h"
+#include "platform/physics/Physics.h"
+#include "platform/services/Advertising.h"
+#include "platform/store/SaveStore.h"
+#include "race/LapTimeManager.h"
+#include "startup/SaveKeys.h"
+
+namespace mt::content {
+namespace {
+
+void SetMissionTexts(GManger& gm, const TextTable& texts) {
+  for (const LanguageTexts& t : texts.languages()) {
+    gm.missionCompleteStatus.push_back(t.missionComplete);
+    gm.missionfailedStatus.push_back(t.missionFailed);
+  }
+}
+
+void SetSprites(GManger& gm, const UiSprites& sprites) {
+  gm.btnOrignalSprite = sprites.Find("button");
+  gm.btnclickSprite = sprites.Find("buttonOn");
+  gm.plyImg = sprites.avatars();
+  gm.loadingimg = sprites.loading();
+}
+
+void BuildHud(engine::Scene& scene, const std::filesystem::path& dir, const TextTable& texts, GManger& gm,
+              LapTimeManager& clock, AudioManager& audio) {
+  const UiSprites sprites;
+  SetSprites(gm, sprites);
+  const int language = scene.engine().store().GetInt(keys::kLanguage);
+  const GameplayHudCalls calls(gm, audio);
+  const HudContext context{scene, sprites, texts, language, calls};
+  for (const std::string& stem : GameplayHudFiles())
+    BindHud(stem, BuildHudFile(dir / (stem + ".json"), context), {gm, clock, audio});
+}
+
+}  // namespace
+
+GameplayData GameplayData::In(const std::filesystem::path& dataDir) {
+  return {dataDir / "levels", dataDir / "hud", dataDir / "texts", dataDir / "vehicles", dataDir / "locations.json"};
+}
+
+void BuildGameplayScene(engine::Scene& scene) { BuildGameplayScene(scene, GameplayData::In(engine::DataDir())); }
+
+void BuildGameplayScene(engine::Scene& scene, const GameplayData& data) {
+  engine::Scene::Construction bracket(scene);
+  // Read every file first: a bad one stops the build before anything is half made.
+  const LevelTable levels = LoadLevelTable(data.levels);
+  const LocationTable locations = LoadLocations(data.locations);
+  const TextTable texts = TextTable::Load(data.texts);
+
+  layers::ConfigureCollisionMatrix(scene.System<engine::PhysicsWorld>());
+
+  // The manager, its clocks and its sound live on one object.
+  engine::GameObject& managerObject = scene.CreateObject("GameManager");
+  auto& gm = managerObject.AddComponent<GManger>();
+  auto& clock = managerObject.AddComponent<LapTimeManager>();
+  auto& audio = managerObject.AddComponent<AudioManager>();
+  BuildGameplayAudio(scene, managerObject, audio, gm);
+  SetMissionTexts(gm, texts);
+
+  const std::shared_ptr<const SceneryKit> kit = MakeSceneryKit(locations);
+  SetLocationFields(gm, locations, *kit);
+  BuildScenery(scene, gm, locations, *kit);
+  BuildCameras(scene, gm);
+  BuildHud(scene, data.hud, texts, gm, clock, audio);
+  BuildTruckTemplates(gm, data.vehicles, engine::SharedGameClips().nitroBurst);
+  BuildLevelObjects(scene, gm, levels, kit);
+
+  scene.CreateObject("Advertising").AddComponent<engine::Advertising>(
+      engine::AdvertRequestFlags{std::string(keys::kPauseAdCall), std::string(keys::kLvlCompleteAdCall),
+                                 std::string(keys::kRewardAdCall)});
+}
+
+}  // namespace mt::content

@@ -1,0 +1,24 @@
+#pragma once
+// Each truck's materials, shared by every scene of a run: the garage model and the event model
+// of a truck wear the same body, decal and tyre materials, so a repaint in the garage shows in
+// the next event without the event reading any paint setting.
+#include <memory>
+
+#include "content/trucks/TruckStyle.h"
+#include "platform/scene/Material.h"
+
+namespace mt::content {
+
+struct TruckMaterials {
+  std::shared_ptr<engine::Material> body;   // paint; "_DecalTex" holds the decal (or mud on opponents)
+  std::shared_ptr<engine::Material> trim;   // frame, fenders, bars, hubs
+  std::shared_ptr<engine::Material> glass;
+  std::shared_ptr<engine::Material> lights;
+  std::shared_ptr<engine::Material> accent; // stripes in the decal colour
+  std::shared_ptr<engine::Material> tyre;   // "_DecalTex" shows mud
+};
+
+/// The materials of the truck `style.file`, made on first use and kept for the whole run.
+const TruckMaterials& SharedTruckMaterials(const TruckStyle& style);
+
+}  // namespace mt::content
