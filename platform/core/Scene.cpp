@@ -186,7 +186,7 @@ void Scene::ApplyDestroys() {
       if (!c || c->destroying_) continue;
       c->destroying_ = true;
       ReconcileComponent(*c);
-      c->OnDestroy();
+      if (c->awoken_) c->OnDestroy();  // one that never woke has nothing to undo
       scheduler_.Forget(*c);
       std::erase(update_, c);
       std::erase(lateUpdate_, c);

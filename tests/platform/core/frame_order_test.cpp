@@ -171,4 +171,40 @@ TEST(EngineLifecycle, ObjectsMadeOrDestroyedInsideAHookAreHandledAtTheSafePoint)
   EXPECT_TRUE(spawner->spawned);
 }
 
+// Destroy must not be the first hook a component hears: one that never woke (its object was
+// never active) has nothing to clean up, whichever way it goes.
+TEST(EngineLifecycle, OnlyComponentsThatWokeHearOnDestroy) {
+  Journal journal;  // outlives the engine: components write to it while they are torn down
+  {
+    mt::test::EngineFixture fx;
+    Recorder *alone = nullptr, *wokeAlone = nullptr;
+    engine::GameObject *sleeper = nullptr, *woke = nullptr;
+    fx.Load([&](engine::Scene& s) {
+      auto sleeping = [&](const std::string& name) -> engine::GameObject& {
+        engine::GameObject& o = s.CreateObject(name);
+        o.AddComponent<Recorder>(journal, name);
+        o.SetActive(false);
+        return o;
+      };
+      alone = sleeping("component").GetComponent<Recorder>();
+      sleeper = &sleeping("object");
+      sleeping("teardown");
+      woke = &s.CreateObject("woke");
+      woke->AddComponent<Recorder>(journal, "woke");
+      wokeAlone = &woke->AddComponent<Recorder>(journal, "woke-component");
+    });
+    fx.RunFrames(1);
+    woke->SetActive(false);
+    journal.clear();
+
+    fx.scene().Destroy(*alone);
+    fx.scene().Destroy(*sleeper);
+    fx.scene().Destroy(*wokeAlone);
+    fx.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"woke-component:destroy"})) << "asleep objects hear nothing";
+    journal.clear();
+  }
+  EXPECT_EQ(journal, (Journal{"woke:destroy"})) << "the scene's end reaches only the one that woke";
+}
+
 }  // namespace
