@@ -1,7 +1,9 @@
 #pragma once
-// One loaded scene: its objects, the ticking lists, the scheduler, the scene systems (physics)
-// and the safe point where destroys are applied. The Engine owns the active Scene and drives it
-// through the frame order documented in Engine.cpp.
+// One loaded scene: its objects with their type and tag indices, the ticking lists, the
+// scheduler, the scene systems (the physics world, the registries of switched-on renderers) and
+// the safe point where destroys are applied. The Engine owns the active Scene and drives it
+// through a SceneRunner, in the frame order written down at Engine::RunFrame (Engine.cpp); game
+// code cannot run a phase of its own.
 #include <cstdint>
 #include <functional>
 #include <memory>
