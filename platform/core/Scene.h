@@ -29,6 +29,10 @@ using ObjectTemplate = std::function<GameObject&(Scene&)>;
 class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
+
+ private:
+  // The scene calls these in its frame phases; a system overrides them privately too.
+  friend class Scene;
   /// One fixed physics step, after the physics-step hooks of the components.
   virtual void FixedStep(float /*dt*/) {}
   /// The frame's safe point, before destroyed objects are freed.
