@@ -28,3 +28,12 @@ if(MT_BUILD_DESKTOP)
     INTERFACE_INCLUDE_DIRECTORIES "${IMGUI_INCLUDE_DIR}"
     INTERFACE_LINK_LIBRARIES "SDL2::SDL2;Freetype::Freetype;PkgConfig::STB;${CMAKE_DL_LIBS}")
 endif()
+
+# The libraries behind platform/: linked PRIVATE there, so the game never gets their include
+# paths. Test and benchmark binaries that reach into them name them again.
+set(MT_ENGINE_LIBS PkgConfig::BULLET PkgConfig::FRIBIDI SQLite::SQLite3 tomlplusplus::tomlplusplus Threads::Threads)
+set(MT_DESKTOP_LIBS)
+if(MT_BUILD_DESKTOP)
+  set(MT_DESKTOP_LIBS SDL2::SDL2 SDL2_mixer::SDL2_mixer PkgConfig::EPOXY imgui::imgui Freetype::Freetype PkgConfig::STB
+                      tomlplusplus::tomlplusplus)
+endif()

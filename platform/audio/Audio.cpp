@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
 
 namespace engine {
 
@@ -12,7 +13,10 @@ void AudioSource::Awake() {
   if (playOnAwake) Play();
 }
 
+void AudioSource::OnEnable() { Registry<AudioSource>::Join(*this); }
+
 void AudioSource::OnDisable() {
+  Registry<AudioSource>::Leave(*this);
   // A source on an object that is switched off falls silent, as players expect.
   if (playing_) Stop();
 }

@@ -51,6 +51,8 @@ class AudioSource : public Component {
   std::uint32_t playGeneration() const { return generation_; }
 
   void Awake() override;
+  // Mixed while switched on: the front end finds it in the scene's Registry.
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

@@ -44,15 +44,22 @@ class Component : public Object {
   Component() = default;
   ~Component() override;
 
+  /// The object it is on.
   GameObject& gameObject() const { return *owner_; }
+  /// Its object's transform.
   Transform& transform() const;
+  /// Its object's scene.
   Scene& scene() const;
+  /// The engine running that scene.
   Engine& engine() const;
+  /// The engine's clocks.
   const Time& time() const;
+  /// The saved-state store.
   SaveStore& store() const;
 
   /// The component's own switch (a disabled component gets no hooks but its timers still run).
   bool enabled() const { return enabled_; }
+  /// Switches it; OnEnable / OnDisable run at once (at the bracket's end while a scene is built).
   void setEnabled(bool on);
   /// Enabled, on an object that is active in the hierarchy, and not being destroyed.
   bool isActiveAndEnabled() const;
@@ -81,18 +88,26 @@ class Component : public Object {
   void Invoke(std::string_view name, float delaySeconds);
   /// Calls it after `delaySeconds`, then every `repeatSeconds`, until cancelled.
   void InvokeRepeating(std::string_view name, float delaySeconds, float repeatSeconds);
+  /// Cancels the pending calls of the routine `name`.
   void CancelInvoke(std::string_view name);
+  /// Cancels every pending call of this component.
   void CancelInvoke();
+  /// Whether a call of `name` is pending.
   bool IsInvoking(std::string_view name) const;
   /// Runs a routine now; false when this component defines no routine of that name.
   bool CallRoutine(std::string_view name);
+  /// Whether this component defines the routine `name`.
   bool HasRoutine(std::string_view name) const;
 
   /// Starts a step sequence; it runs at once up to its first wait.
   void StartSequence(Sequence sequence);
+  /// Ends every step sequence of this component.
   void StopAllSequences();
 
+  /// Which ticked and contact hooks its class overrides (see Hook).
   std::uint32_t hooks() const { return hooks_; }
+  /// Its place in the scene's creation order: its object's, then the order it was added in.
+  std::uint64_t creationOrder() const { return order_; }
 
  protected:
   /// Makes `name` callable by timers and buttons.
@@ -107,6 +122,7 @@ class Component : public Object {
   friend class Scene;
   GameObject* owner_ = nullptr;
   std::uint32_t hooks_ = 0;
+  std::uint64_t order_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

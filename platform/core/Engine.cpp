@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/SceneRunner.h"
 #include "platform/services/AddressBook.h"
 #include "platform/store/SaveStore.h"
 
@@ -50,7 +51,31 @@ void Engine::ReloadScene() {
   if (active_) pendingLoad_ = active_->buildIndex();
 }
 
+// A component or a scene builder that ran a frame or a load from inside one would pull the
+// scene it runs in away from under the engine.
+class Engine::BusyScope {
+ public:
+  explicit BusyScope(Engine& engine) : engine_(engine) { engine_.busy_ = true; }
+  ~BusyScope() { engine_.busy_ = false; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  Engine& engine_;
+};
+
+bool Engine::RefusedWhileBusy(const char* call) const {
+  if (busy_) log::Error("Engine::", call, " was called from inside a frame or a scene load; ignored");
+  return busy_;
+}
+
 void Engine::ApplyPendingLoad() {
+  if (RefusedWhileBusy("ApplyPendingLoad")) return;
+  BusyScope busy(*this);
+  LoadPending();
+}
+
+void Engine::LoadPending() {
   if (!pendingLoad_) return;
   const SceneEntry* entry = FindScene(*pendingLoad_);
   pendingLoad_.reset();
@@ -70,7 +95,7 @@ void Engine::ApplyPendingLoad() {
     if (entry->buildIndex != fallbackScene_ && FindScene(fallbackScene_)) {
       log::Error("going to scene ", fallbackScene_, " instead");
       pendingLoad_ = fallbackScene_;
-      ApplyPendingLoad();
+      LoadPending();
     } else {
       log::Error("no scene to fall back to; quitting");
       Quit();
@@ -91,9 +116,11 @@ void Engine::ApplyPendingLoad() {
 //  7. destroys   -- the safe point: nothing iterates over objects any more.
 //  8. scene load -- last, so no code of the old scene runs after it is gone.
 void Engine::RunFrame(double unscaledSeconds, FrameHooks* frontEnd) {
-  if (!active_) ApplyPendingLoad();
+  if (RefusedWhileBusy("RunFrame")) return;
+  BusyScope busy(*this);
+  if (!active_) LoadPending();
   if (!active_) return;
-  Scene& scene = *active_;
+  SceneRunner runner(*active_);
 
   const double scaled = unscaledSeconds * time_.timeScale_;
   time_.unscaledDeltaTime_ = static_cast<float>(unscaledSeconds);
@@ -103,14 +130,14 @@ void Engine::RunFrame(double unscaledSeconds, FrameHooks* frontEnd) {
   ++time_.frameCount_;
 
   if (frontEnd) frontEnd->PollInput(*this);
-  scene.RunStarts();
+  runner.RunStarts();
 
   physicsAccumulator_ += scaled;
   int steps = 0;
   const double step = time_.fixedDeltaTime_;
   while (physicsAccumulator_ + 1e-9 >= step && steps < maxStepsPerFrame_) {
     time_.inFixedStep_ = true;
-    scene.RunFixedStep(time_.fixedDeltaTime_);
+    runner.RunFixedStep(time_.fixedDeltaTime_);
     time_.inFixedStep_ = false;
     physicsAccumulator_ -= step;
     ++time_.physicsSteps_;
@@ -118,12 +145,12 @@ void Engine::RunFrame(double unscaledSeconds, FrameHooks* frontEnd) {
   }
   if (steps == maxStepsPerFrame_) physicsAccumulator_ = std::min(physicsAccumulator_, step);
 
-  scene.RunUpdate();
-  scene.RunTimers();
-  scene.RunLateUpdate();
+  runner.RunUpdate();
+  runner.RunTimers();
+  runner.RunLateUpdate();
   if (frontEnd) frontEnd->Render(*this);
-  scene.ApplyDestroys();
-  ApplyPendingLoad();
+  runner.ApplyDestroys();
+  LoadPending();
 }
 
 }  // namespace engine

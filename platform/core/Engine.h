@@ -43,41 +43,55 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  /// The clocks: time scale, game time, frame times, the fixed step.
   Time& time() { return time_; }
   const Time& time() const { return time_; }
+  /// The saved-state store.
   SaveStore& store() { return *store_; }
+  /// Uniform random integers, seeded by --seed when given.
   Random& random() { return random_; }
+  /// Running with no window and no sound card.
   bool headless() const { return config_.headless; }
 
   /// System memory in MB as the OS reports it, or the --memory-mb override (<= 0 means unknown).
   int systemMemoryMb() const { return systemMemoryMb_; }
+  /// What the game runs on.
   Platform platform() const { return Platform::LinuxDesktop; }
   /// The quality preset the renderer applies (0 lowest); the menu sets it from memory.
   int qualityLevel() const { return qualityLevel_; }
+  /// Sets the preset; below 0 counts as 0.
   void setQualityLevel(int level) { qualityLevel_ = level < 0 ? 0 : level; }
 
   /// Addresses the game may open (store page, privacy policy...), from the game's settings.
   AddressBook& addresses() { return *addresses_; }
 
   // Scenes.
+  /// Puts a scene in the table under its build index and name (the content code does this).
   void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
-  /// Asks for a scene; it is loaded after the current frame (or by the next RunFrame).
+  /// Asks for a scene; it is loaded after the current frame (or by the next RunFrame). False,
+  /// with a warning, when there is no such scene.
   bool LoadScene(int buildIndex);
   bool LoadScene(std::string_view name);
+  /// Asks for the active scene afresh, after the current frame.
   void ReloadScene();
+  /// The scene being played, or nullptr before the first load.
   Scene* activeScene() { return active_.get(); }
+  /// Its build index, or -1.
   int activeSceneIndex() const { return active_ ? active_->buildIndex() : -1; }
+  /// A load was asked for and has not happened yet.
   bool hasPendingLoad() const { return pendingLoad_.has_value(); }
   /// Where the game goes when a scene's builder fails on bad data (the main menu).
   void setFallbackScene(int buildIndex) { fallbackScene_ = buildIndex; }
+  // For front ends (and the test fixture); refused, with an error, from inside a frame.
   /// Loads the asked-for scene now; front ends call it once before the first frame.
   void ApplyPendingLoad();
-
-  /// One frame of `unscaledSeconds` real time, in the order documented in Engine.cpp.
+  /// One frame of `unscaledSeconds` real time, in the order documented at its definition
+  /// (Engine.cpp).
   void RunFrame(double unscaledSeconds, FrameHooks* frontEnd = nullptr);
   /// Most physics steps one frame may take, so a slow frame cannot snowball.
   void setMaxPhysicsStepsPerFrame(int steps) { maxStepsPerFrame_ = steps < 1 ? 1 : steps; }
 
+  /// Asks the front end to end the game after this frame.
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -88,6 +102,9 @@ class Engine {
     SceneBuilder builder;
   };
   const SceneEntry* FindScene(int buildIndex) const;
+  class BusyScope;
+  bool RefusedWhileBusy(const char* call) const;
+  void LoadPending();
 
   EngineConfig config_;
   std::unique_ptr<SaveStore> store_;
@@ -102,6 +119,7 @@ class Engine {
   double physicsAccumulator_ = 0.0;
   int maxStepsPerFrame_ = 8;
   int fallbackScene_ = 1;
+  bool busy_ = false;  // inside RunFrame or a scene load
   bool quitRequested_ = false;
 };
 

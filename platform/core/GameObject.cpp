@@ -1,5 +1,7 @@
 #include "platform/core/GameObject.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
@@ -8,6 +10,12 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::setTag(std::string tag) {
+  if (tag == tag_) return;
+  const std::string previous = std::exchange(tag_, std::move(tag));
+  scene_.OnTagChanged(*this, previous);
+}
 
 void GameObject::setLayer(int layer) {
   if (layer < 0 || layer > 31) {
@@ -32,6 +40,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t hooks) {
   component->owner_ = this;
   component->hooks_ = hooks;
+  component->order_ = (std::uint64_t{serial_} << 32) | componentsAdded_++;
   Component& added = *component;
   components_.push_back(std::move(component));
   scene_.OnComponentAdded(added);

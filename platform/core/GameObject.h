@@ -14,21 +14,27 @@ namespace engine {
 
 class Scene;
 
+/// Made by Scene::CreateObject (or a template through Scene::Instantiate), never on its own.
 class GameObject final : public Object {
  public:
   GameObject(Scene& scene, std::string name);
   ~GameObject() override;
 
+  /// The scene it lives in.
   Scene& scene() const { return scene_; }
+  /// Its pose and its place in the hierarchy.
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
 
+  /// Its name (Scene::Find and the logs use it).
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
+  /// Its tag ("Untagged" until set); Scene::FindWithTag finds it by this.
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
+  /// Whether its tag is `tag`.
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
-  /// Physics layer, 0 to 31.
+  /// Physics layer, 0 to 31; a value outside is refused with a warning.
   int layer() const { return layer_; }
   void setLayer(int layer);
 
@@ -40,6 +46,8 @@ class GameObject final : public Object {
   void SetActive(bool active);
   /// True once Destroy was asked for; the object lives until the frame's safe point.
   bool destroyed() const { return destroyRequested_; }
+  /// Its place among the scene's objects in the order they were made (lookups keep this order).
+  std::uint64_t creationOrder() const { return serial_; }
 
   /// Adds a component; its Awake and OnEnable run at the next awake point (after the template
   /// or scene builder that made it returns, or at the next phase of the frame).
@@ -59,6 +67,7 @@ class GameObject final : public Object {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
+  /// Every component of type T on this object, in the order they were added.
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
@@ -75,27 +84,30 @@ class GameObject final : public Object {
       if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
   }
+  /// Every T on this object and its descendants (depth first); inactive ones only if asked.
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> found;
     CollectInChildren(found, includeInactive);
     return found;
   }
+  /// The first T on this object or the nearest ancestor that has one.
   template <class T>
   T* GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent())
       if (T* found = t->gameObject().GetComponent<T>()) return found;
     return nullptr;
   }
+  /// Every component it owns, in the order they were added.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-
-  // Called by the engine.
-  void SendTrigger(std::uint32_t hook, Collider& other);
-  void SendCollision(std::uint32_t hook, const Collision& collision);
-  void OnParentChanged();
 
  private:
   friend class Scene;
+  friend class SceneRunner;  // contact hooks
+  friend class Transform;    // OnParentChanged
+  void SendTrigger(std::uint32_t hook, Collider& other);
+  void SendCollision(std::uint32_t hook, const Collision& collision);
+  void OnParentChanged();
   void Attach(std::unique_ptr<Component> component, std::uint32_t hooks);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -113,6 +125,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool destroyRequested_ = false;
   bool freed_ = false;  // torn down at this safe point; released with its batch
+  std::uint32_t serial_ = 0;          // creation order in the scene
+  std::uint32_t componentsAdded_ = 0;  // creation order of its components
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -15,6 +15,8 @@ Scene::~Scene() { Teardown(); }
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
+  object.serial_ = objectsMade_++;
+  tags_.Add(object);
   if (parent) object.transform().SetParent(parent, false);
   return object;
 }
@@ -56,18 +58,20 @@ GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
 
 std::vector<GameObject*> Scene::FindWithTag(std::string_view tag, bool includeInactive) const {
   std::vector<GameObject*> found;
-  for (const auto& obj : objects_)
-    if (obj->CompareTag(tag) && !obj->destroyed() && (includeInactive || obj->activeInHierarchy()))
-      found.push_back(obj.get());
+  for (GameObject* obj : tags_.Of(tag))
+    if (Findable(*obj, includeInactive)) found.push_back(obj);
   return found;
 }
 
 // --- Lifecycle --------------------------------------------------------------------------------
 
 void Scene::OnComponentAdded(Component& component) {
+  index_.Add(component);
   // Always deferred: a builder sets the component's fields right after adding it.
   pendingReconcile_.push_back(&component.gameObject());
 }
+
+void Scene::OnTagChanged(GameObject& object, std::string_view previous) { tags_.Retag(object, previous); }
 
 void Scene::OnActivationChanged(GameObject& object) {
   if (constructing_ > 0) pendingReconcile_.push_back(&object);
@@ -186,11 +190,12 @@ void Scene::ApplyDestroys() {
       if (!c || c->destroying_) continue;
       c->destroying_ = true;
       ReconcileComponent(*c);
-      c->OnDestroy();
+      if (c->awoken_) c->OnDestroy();  // one that never woke has nothing to undo
       scheduler_.Forget(*c);
       std::erase(update_, c);
       std::erase(lateUpdate_, c);
       std::erase(fixedUpdate_, c);
+      index_.Remove(*c);
       auto& owned = c->gameObject().components_;
       std::erase_if(owned, [c](const auto& p) { return p.get() == c; });
     }
@@ -210,6 +215,8 @@ void Scene::Release(const std::vector<GameObject*>& freed) {
   std::erase_if(update_, gone);
   std::erase_if(lateUpdate_, gone);
   std::erase_if(fixedUpdate_, gone);
+  index_.RemoveIf(gone);
+  tags_.RemoveIf([](const GameObject* o) { return o->freed_; });
   // Freed last: from here on every Ref to these objects or their components reads as none.
   std::erase_if(objects_, [](const auto& p) { return p->freed_; });
 }

@@ -13,27 +13,37 @@ namespace engine {
 class Component;
 class Time;
 
+/// Game code reaches it through Component (Invoke, StartSequence...); the scene runs it in the
+/// frame's timer phase.
 class Scheduler {
  public:
+  /// Calls `routine` of `owner` at game time `due`, then every `repeatSeconds` (< 0: once).
   void AddTimer(Component& owner, std::string_view routine, double due, double repeatSeconds);
+  /// Cancels `owner`'s pending calls of `routine`.
   void CancelTimers(const Component& owner, std::string_view routine);
+  /// Cancels every pending call of `owner`.
   void CancelTimers(const Component& owner);
+  /// Whether a call of `routine` of `owner` is pending.
   bool HasTimer(const Component& owner, std::string_view routine) const;
 
   /// Takes the sequence, runs it to its first wait and keeps it if it is not finished.
   void Start(Component& owner, Sequence sequence, const Time& time);
+  /// Ends every sequence of `owner`.
   void StopSequences(const Component& owner);
 
+  /// Timers waiting to fire.
+  std::size_t timerCount() const { return timers_.size(); }
+  /// Sequences waiting to resume.
+  std::size_t sequenceCount() const { return sequences_.size(); }
+
+ private:
+  friend class Scene;
   /// Fires the timers that are due and resumes the sequences whose wait is over. Work added
   /// while this runs waits for the next call.
   void Tick(const Time& time);
   /// Drops everything a component left behind; called when it is destroyed.
   void Forget(const Component& owner);
 
-  std::size_t timerCount() const { return timers_.size(); }
-  std::size_t sequenceCount() const { return sequences_.size(); }
-
- private:
   struct Timer {
     Component* owner;
     std::weak_ptr<const void> alive;

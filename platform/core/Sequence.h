@@ -47,7 +47,9 @@ class Sequence {
   Sequence& operator=(const Sequence&) = delete;
   ~Sequence() { reset(); }
 
+  /// Holds a coroutine (a default-made or moved-from one holds none).
   bool valid() const { return static_cast<bool>(handle_); }
+  /// Ran to its end, or holds none.
   bool done() const { return !handle_ || handle_.done(); }
   /// Runs the sequence up to its next wait (or its end).
   void resume() {

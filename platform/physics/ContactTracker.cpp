@@ -7,6 +7,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneRunner.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsHandle.h"
 #include "platform/physics/RigidbodyState.h"
@@ -150,8 +151,9 @@ void ContactTracker::Deliver(const Event& event) {
   }
   const std::uint32_t hook = HookFor(true, static_cast<int>(event.phase));
   auto send = [hook](const PhysicsHandle& to, Collider& other) {
-    to.object->SendTrigger(hook, other);
-    if (to.bodyObject) to.bodyObject->SendTrigger(hook, other);
+    SceneRunner runner(to.object->scene());
+    runner.SendTrigger(*to.object, hook, other);
+    if (to.bodyObject) runner.SendTrigger(*to.bodyObject, hook, other);
   };
   send(*pair.a, *pair.colliderB);
   send(*pair.b, *pair.colliderA);
@@ -173,8 +175,9 @@ void ContactTracker::DeliverCollision(const Event& event, bool toA) {
     if (!toA) point.normal = -point.normal;
     scratch_.contacts.push_back(point);
   }
-  self.object->SendCollision(hook, scratch_);
-  if (self.bodyObject) self.bodyObject->SendCollision(hook, scratch_);
+  SceneRunner runner(self.object->scene());
+  runner.SendCollision(*self.object, hook, scratch_);
+  if (self.bodyObject) runner.SendCollision(*self.bodyObject, hook, scratch_);
 }
 
 template <class Ends>

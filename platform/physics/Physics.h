@@ -206,13 +206,14 @@ class PhysicsWorld : public SceneSystem {
                                     LayerMask mask = kAllLayers,
                                     TriggerInteraction triggers = TriggerInteraction::UseGlobal) const;
 
-  void FixedStep(float dt) override;
-  void SafePoint() override;
-
   struct Impl;
   Impl& impl() { return *impl_; }
 
  private:
+  // Run by the scene: the world step with its contacts, and leaving bodies at the safe point.
+  void FixedStep(float dt) override;
+  void SafePoint() override;
+
   std::unique_ptr<Impl> impl_;
 };
 

@@ -30,6 +30,10 @@ class MeshRenderer : public Component {
   }
   /// Replaces the first material by a private copy and returns it (the object's own instance).
   Material* MakeMaterialUnique();
+
+  // Drawn while switched on: the renderer finds it in the scene's Registry.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 enum class LightType { Directional, Point };
@@ -40,6 +44,10 @@ class Light : public Component {
   glm::vec3 color{1.0f, 0.97f, 0.9f};
   float intensity = 1.0f;
   float range = 20.0f;  // point lights
+
+  // Drawn while switched on: the renderer finds it in the scene's Registry.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 class Camera : public Component {
@@ -55,6 +63,10 @@ class Camera : public Component {
   glm::vec4 clearColor{0.5f, 0.7f, 0.9f, 1.0f};
   /// Clear to the sky (true) or to clearColor.
   bool clearToSky = true;
+
+  // Drawn while switched on: the renderer finds it in the scene's Registry.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// A text label in the world that turns to face the camera (the place numbers over the trucks).
@@ -64,6 +76,10 @@ class TextLabel3D : public Component {
   glm::vec4 color{1.0f};
   float characterSize = 0.5f;  // world units per line
   bool faceCamera = true;
+
+  // Drawn while switched on: the renderer finds it in the scene's Registry.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 enum class ParticleKind { NitroFlame, Sparks, Explosion, Smoke, WaterSplash, Dust, Snow, Rain, Fire, MuzzleFlash };
@@ -92,6 +108,9 @@ class ParticleSystem : public Component {
   double playStartTime() const { return playStart_; }
 
   void Awake() override;
+  // Simulated and drawn while switched on: the renderer finds it in the scene's Registry.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   bool playing_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 
 namespace engine {
 
@@ -17,6 +18,9 @@ glm::vec4 UIRect::CanvasRect() const {
   const glm::vec2 corner = anchorPoint + offset - pivot * size;
   return {corner.x, corner.y, size.x, size.y};
 }
+
+void UIRect::OnEnable() { Registry<UIRect>::Join(*this); }
+void UIRect::OnDisable() { Registry<UIRect>::Leave(*this); }
 
 bool Button::Press() {
   if (!interactable || !isActiveAndEnabled()) return false;

@@ -31,6 +31,10 @@ class UIRect : public Component {
   /// The rectangle (x, y of the bottom-left corner, width, height) in canvas units, found by
   /// walking the UIRects of the parents; a rect with no UIRect parent is placed on the canvas.
   glm::vec4 CanvasRect() const;
+
+  // Laid out while switched on: the front end finds the UI through the scene's Registry.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 enum class TextAlign { Left, Center, Right };

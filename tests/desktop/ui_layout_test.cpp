@@ -104,4 +104,32 @@ TEST(UiLayout, DrawingOrderFollowsTheHierarchyAndSkipsWhatIsOff) {
   EXPECT_FALSE(nodes[4].selectable());
 }
 
+TEST(UiLayout, PanelsSwitchedOffAndOnKeepTheirPlaceAndUiUnderAnyObjectIsFound) {
+  mt::test::EngineFixture fx;
+  engine::UIRect *first = nullptr, *disabled = nullptr;
+  engine::GameObject* holder = nullptr;
+  fx.Load([&](engine::Scene& s) {
+    holder = &s.CreateObject("truck");  // not UI itself: a place label made later rides on it
+    first = &Rect(s, "first", {0, 0}, {0, 0}, {10, 10});
+    Rect(s, "second", {0, 0}, {0, 0}, {10, 10});
+    disabled = &Rect(s, "switched-off rect", {0, 0}, {0, 0}, {10, 10});
+    Rect(s, "under it", {0, 0}, {0, 0}, {10, 10}, &disabled->transform());
+    disabled->setEnabled(false);
+    Rect(s, "label on truck", {0, 0}, {0, 0}, {10, 10}, &holder->transform());
+    holder->SetActive(false);
+  });
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& n : CollectUi(fx.scene(), MapCanvas(1280, 720, 1.0f))) out.push_back(n.object->name());
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"first", "second", "under it"}));
+  first->gameObject().SetActive(false);
+  EXPECT_EQ(names(), (std::vector<std::string>{"second", "under it"}));
+  first->gameObject().SetActive(true);
+  holder->SetActive(true);
+  EXPECT_EQ(names(), (std::vector<std::string>{"label on truck", "first", "second", "under it"}))
+      << "in the order of the objects at the top of each hierarchy";
+}
+
 }  // namespace

@@ -183,6 +183,7 @@ TEST_F(UiNavigation, FingersHoldPedalsAndSlideBetweenThem) {
   pedal("left", {100, 100}, engine::TouchDriveButton::Field::Left);
   pedal("right", {350, 100}, engine::TouchDriveButton::Field::Right);
   pedal("gas", {1150, 100}, engine::TouchDriveButton::Field::Gas);
+  fx.RunFrames(1);  // added to a running scene, the pedals switch on at the frame's awake point
   FrameEvents both;
   both.pointers = {{Kind::Down, 1, Px({100, 100})}, {Kind::Down, 2, Px({1150, 100})}};
   Frame(both);

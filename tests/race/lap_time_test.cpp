@@ -124,9 +124,12 @@ TEST(LapTimeCountdown, ACheckpointWithThreeSecondsLeftAndABonusOfTwentyGoesOnFro
   ASSERT_TRUE(clock->checktimer) << "the event start runs the countdown";
 
   clock->checkstarttime = 3.0f;
-  auto& truck = event.game.player()->gameObject();
-  truck.SendTrigger(engine::kHookTriggerEnter, event.game.GateCollider("RaceCheckPoints"));
+  // Through the checkpoint gate in one frame's physics step, and back to the start line.
+  engine::Transform& truck = event.game.player()->transform();
+  const glm::vec3 start = truck.position();
+  truck.setPosition(event.game.Gate("RaceCheckPoints")->transform().position());
   event.game.fx.RunFrames(1);
+  truck.setPosition(start);
   EXPECT_NEAR(clock->checkstarttime, 23.0 - kFrame, 1e-4);
   EXPECT_EQ(clock->checkpointtime->text, "00:22");
   event.game.fx.RunFor(22.9);

@@ -8,6 +8,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/desktop/audio/ClipSamples.h"
 #include "platform/input/PlayerDriver.h"
@@ -101,8 +102,8 @@ void Mixer::Update(Scene* scene) {
   if (scene) {
     const CarController* truck = PlayerTruck(*scene);
     const float hum = truck ? HumPitch(truck->speed(), truck->maxSpeed()) : 1.0f;
-    for (AudioSource* source : scene->FindObjectsOfType<AudioSource>()) {
-      if (!source->enabled()) continue;
+    for (AudioSource* source : Registry<AudioSource>::In(*scene)) {
+      if (source->gameObject().destroyed()) continue;
       Voice& voice = voices_[source];
       if (voice.alive.expired() && voice.main) voice.main.reset();  // a new source where a dead one was
       voice.alive = source->LifetimeToken();

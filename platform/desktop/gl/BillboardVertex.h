@@ -3,7 +3,7 @@
 // its attribute layout (locations 0 position, 1 uv, 2 colour), described once for both.
 #include <cstddef>
 
-#include <epoxy/gl.h>
+#include "platform/desktop/gl/VertexArray.h"
 
 namespace engine::desktop {
 
@@ -13,15 +13,10 @@ struct BillboardVertex {
   float color[4];
 };
 
-/// Describes BillboardVertex to the vertex array and array buffer bound now.
-inline void DescribeBillboardVertices() {
-  constexpr GLsizei stride = sizeof(BillboardVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BillboardVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BillboardVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BillboardVertex, color)));
-}
+inline constexpr VertexAttribute kBillboardAttributes[] = {
+    {0, 3, GL_FLOAT, GL_FALSE, offsetof(BillboardVertex, position)},
+    {1, 2, GL_FLOAT, GL_FALSE, offsetof(BillboardVertex, uv)},
+    {2, 4, GL_FLOAT, GL_FALSE, offsetof(BillboardVertex, color)},
+};
 
 }  // namespace engine::desktop

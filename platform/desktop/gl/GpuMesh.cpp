@@ -15,31 +15,16 @@ struct Vertex {
   float color[4];
 };
 
+constexpr VertexAttribute kMeshAttributes[] = {
+    {kAttrPosition, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position)},
+    {kAttrNormal, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, normal)},
+    {kAttrUv, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv)},
+    {kAttrColor, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, color)},
+};
+
 }  // namespace
 
-GpuMesh::GpuMesh() {
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ibo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
-  };
-  attribute(kAttrPosition, 3, offsetof(Vertex, position));
-  attribute(kAttrNormal, 3, offsetof(Vertex, normal));
-  attribute(kAttrUv, 2, offsetof(Vertex, uv));
-  attribute(kAttrColor, 4, offsetof(Vertex, color));
-  glBindVertexArray(0);
-}
-
-GpuMesh::~GpuMesh() {
-  glDeleteBuffers(1, &ibo_);
-  glDeleteBuffers(1, &vbo_);
-  glDeleteVertexArrays(1, &vao_);
-}
+GpuMesh::GpuMesh() : buffers_(sizeof(Vertex), kMeshAttributes, true) {}
 
 void GpuMesh::Upload(const Mesh& mesh) {
   std::vector<Vertex> vertices(mesh.positions.size());
@@ -58,19 +43,16 @@ void GpuMesh::Upload(const Mesh& mesh) {
     const auto a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
     if (a < vertices.size() && b < vertices.size() && c < vertices.size()) indices.insert(indices.end(), {a, b, c});
   }
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
-               GL_STATIC_DRAW);
-  glBindVertexArray(0);
+  buffers_.SetVertices(vertices.data(), vertices.size() * sizeof(Vertex), GL_STATIC_DRAW);
+  buffers_.SetIndices(indices.data(), indices.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
+  VertexArray::Unbind();
   indexCount_ = GLsizei(indices.size());
   version_ = mesh.version;
 }
 
 void GpuMesh::Draw() const {
   if (indexCount_ == 0) return;
-  glBindVertexArray(vao_);
+  buffers_.Bind();
   DriverCall([&] { glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr); });
 }
 

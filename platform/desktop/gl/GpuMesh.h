@@ -2,7 +2,7 @@
 // A mesh in GPU buffers: interleaved position, normal, uv and colour, plus the triangle list.
 #include <cstdint>
 
-#include <epoxy/gl.h>
+#include "platform/desktop/gl/VertexArray.h"
 
 namespace engine {
 struct Mesh;
@@ -16,7 +16,6 @@ enum MeshAttribute : GLuint { kAttrPosition = 0, kAttrNormal = 1, kAttrUv = 2, k
 class GpuMesh {
  public:
   GpuMesh();
-  ~GpuMesh();
   GpuMesh(const GpuMesh&) = delete;
   GpuMesh& operator=(const GpuMesh&) = delete;
 
@@ -27,7 +26,7 @@ class GpuMesh {
   bool empty() const { return indexCount_ == 0; }
 
  private:
-  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  VertexArray buffers_;
   GLsizei indexCount_ = 0;
   std::uint32_t version_ = 0;
 };

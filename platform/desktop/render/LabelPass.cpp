@@ -36,19 +36,8 @@ void main() { fragColor = vColor * texture(uFont, vUv); }
 }  // namespace
 
 LabelPass::LabelPass() : program_("labels", kVertex, kFragment) {
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  DescribeBillboardVertices();
-  glBindVertexArray(0);
   program_.Use();
   program_.Set("uFont", 0);
-}
-
-LabelPass::~LabelPass() {
-  glDeleteBuffers(1, &vbo_);
-  glDeleteVertexArrays(1, &vao_);
 }
 
 void LabelPass::AddLabel(const CameraView& view, const TextLabel3D& label) {
@@ -88,9 +77,7 @@ void LabelPass::Draw(const CameraView& view, const std::vector<const TextLabel3D
   for (const TextLabel3D* label : labels)
     if (glm::dot(label->transform().position() - view.position, view.forward) > 0.0f) AddLabel(view, *label);
   if (vertices_.empty()) return;
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+  quads_.SetVertices(vertices_.data(), vertices_.size() * sizeof(Vertex), GL_STREAM_DRAW);
   program_.Use();
   program_.Set("uViewProjection", view.viewProjection);
   font.Bind(0);
@@ -102,7 +89,7 @@ void LabelPass::Draw(const CameraView& view, const std::vector<const TextLabel3D
   DriverCall([&] { glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size())); });
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  glBindVertexArray(0);
+  VertexArray::Unbind();
 }
 
 }  // namespace engine::desktop

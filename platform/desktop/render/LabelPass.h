@@ -17,7 +17,6 @@ namespace engine::desktop {
 class LabelPass {
  public:
   LabelPass();
-  ~LabelPass();
   LabelPass(const LabelPass&) = delete;
   LabelPass& operator=(const LabelPass&) = delete;
 
@@ -28,7 +27,7 @@ class LabelPass {
   void AddLabel(const CameraView& view, const TextLabel3D& label);
 
   GlProgram program_;
-  GLuint vao_ = 0, vbo_ = 0;
+  VertexArray quads_{sizeof(Vertex), kBillboardAttributes, false};
   std::vector<Vertex> vertices_;
 };
 

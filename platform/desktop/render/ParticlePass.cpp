@@ -52,22 +52,8 @@ std::vector<std::uint8_t> SpritePixels(int size) {
 ParticlePass::ParticlePass() : program_("particles", kVertex, kFragment) {
   const auto pixels = SpritePixels(64);
   sprite_.Upload(64, 64, pixels.data(), false, true);
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ibo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  DescribeBillboardVertices();
-  glBindVertexArray(0);
   program_.Use();
   program_.Set("uSprite", 0);
-}
-
-ParticlePass::~ParticlePass() {
-  glDeleteBuffers(1, &ibo_);
-  glDeleteBuffers(1, &vbo_);
-  glDeleteVertexArrays(1, &vao_);
 }
 
 void ParticlePass::EnsureCapacity(std::size_t quads) {
@@ -79,10 +65,8 @@ void ParticlePass::EnsureCapacity(std::size_t quads) {
     const std::uint32_t b = q * 4;
     indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
   }
-  glBindVertexArray(vao_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
-               GL_STATIC_DRAW);
-  glBindVertexArray(0);
+  quads_.SetIndices(indices.data(), indices.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
+  VertexArray::Unbind();
 }
 
 void ParticlePass::Draw(const CameraView& view, const ParticleSimulator& particles, const SceneLook& look) {
@@ -127,9 +111,7 @@ void ParticlePass::Draw(const CameraView& view, const ParticleSimulator& particl
   }
 
   EnsureCapacity(sorted_.size());
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+  quads_.SetVertices(vertices_.data(), vertices_.size() * sizeof(Vertex), GL_STREAM_DRAW);
   program_.Use();
   program_.Set("uViewProjection", view.viewProjection);
   program_.Set("uCameraPosition", view.position);
@@ -143,7 +125,7 @@ void ParticlePass::Draw(const CameraView& view, const ParticleSimulator& particl
   DriverCall([&] { glDrawElements(GL_TRIANGLES, GLsizei(sorted_.size() * 6), GL_UNSIGNED_INT, nullptr); });
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  glBindVertexArray(0);
+  VertexArray::Unbind();
 }
 
 }  // namespace engine::desktop

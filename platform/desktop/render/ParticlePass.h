@@ -15,7 +15,6 @@ namespace engine::desktop {
 class ParticlePass {
  public:
   ParticlePass();
-  ~ParticlePass();
   ParticlePass(const ParticlePass&) = delete;
   ParticlePass& operator=(const ParticlePass&) = delete;
 
@@ -32,7 +31,7 @@ class ParticlePass {
 
   GlProgram program_;
   GpuTexture sprite_;
-  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  VertexArray quads_{sizeof(Vertex), kBillboardAttributes, true};
   std::size_t capacity_ = 0;
   std::vector<Sorted> sorted_;
   std::vector<Vertex> vertices_;

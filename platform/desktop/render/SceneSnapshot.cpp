@@ -3,11 +3,23 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/Renderers.h"
 
 namespace engine::desktop {
+namespace {
+
+/// Calls `draw` with each switched-on component of a kind, in creation order, less those on
+/// objects being destroyed this frame.
+template <class T, class Draw>
+void ForEachDrawn(const Scene& scene, Draw&& draw) {
+  for (const T* member : Registry<T>::In(scene))
+    if (!member->gameObject().destroyed()) draw(*member);
+}
+
+}  // namespace
 
 const SceneCollector::Bounds& SceneCollector::BoundsOf(const std::shared_ptr<Mesh>& mesh) {
   Bounds& b = bounds_[mesh.get()];
@@ -28,41 +40,34 @@ void SceneCollector::Collect(Scene& scene, SceneSnapshot& out) {
   out.labels.clear();
   out.sun = Sun{};
   out.settings = &scene.renderSettings();
-  float brightest = -1.0f;
 
-  for (const auto& object : scene.objects()) {
-    if (object->destroyed() || !object->activeInHierarchy()) continue;
-    for (const auto& component : object->components()) {
-      if (!component->enabled()) continue;
-      const Component* c = component.get();
-      if (const auto* r = dynamic_cast<const MeshRenderer*>(c)) {
-        if (!r->mesh || r->mesh->indices.empty()) continue;
-        DrawItem item;
-        item.renderer = r;
-        item.mesh = &r->mesh;
-        item.material = r->materials.empty() || !r->materials.front() ? nullptr : &r->materials.front();
-        item.model = object->transform().localToWorld();
-        const Bounds& b = BoundsOf(r->mesh);
-        item.centre = glm::vec3(item.model * glm::vec4(b.centre, 1.0f));
-        const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
-                                      glm::length(glm::vec3(item.model[2]))});
-        item.radius = b.radius * scale;
-        out.items.push_back(item);
-      } else if (const auto* camera = dynamic_cast<const Camera*>(c)) {
-        out.cameras.push_back(camera);
-      } else if (const auto* light = dynamic_cast<const Light*>(c)) {
-        // One sun: the brightest directional light.
-        if (light->type != LightType::Directional || light->intensity <= brightest) continue;
-        brightest = light->intensity;
-        out.sun.towardsLight = -glm::normalize(object->transform().forward());
-        out.sun.color = light->color * light->intensity;
-      } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
-        out.particles.push_back(particles);
-      } else if (const auto* label = dynamic_cast<const TextLabel3D*>(c)) {
-        if (!label->text.empty()) out.labels.push_back(label);
-      }
-    }
-  }
+  ForEachDrawn<MeshRenderer>(scene, [&](const MeshRenderer& r) {
+    if (!r.mesh || r.mesh->indices.empty()) return;
+    DrawItem item;
+    item.renderer = &r;
+    item.mesh = &r.mesh;
+    item.material = r.materials.empty() || !r.materials.front() ? nullptr : &r.materials.front();
+    item.model = r.transform().localToWorld();
+    const Bounds& b = BoundsOf(r.mesh);
+    item.centre = glm::vec3(item.model * glm::vec4(b.centre, 1.0f));
+    const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                                  glm::length(glm::vec3(item.model[2]))});
+    item.radius = b.radius * scale;
+    out.items.push_back(item);
+  });
+  ForEachDrawn<Camera>(scene, [&](const Camera& camera) { out.cameras.push_back(&camera); });
+  // One sun: the brightest directional light (the first of equals).
+  float brightest = -1.0f;
+  ForEachDrawn<Light>(scene, [&](const Light& light) {
+    if (light.type != LightType::Directional || light.intensity <= brightest) return;
+    brightest = light.intensity;
+    out.sun.towardsLight = -glm::normalize(light.transform().forward());
+    out.sun.color = light.color * light.intensity;
+  });
+  ForEachDrawn<ParticleSystem>(scene, [&](const ParticleSystem& system) { out.particles.push_back(&system); });
+  ForEachDrawn<TextLabel3D>(scene, [&](const TextLabel3D& label) {
+    if (!label.text.empty()) out.labels.push_back(&label);
+  });
   std::stable_sort(out.cameras.begin(), out.cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 

@@ -1,7 +1,8 @@
 #pragma once
 // What one frame draws, gathered from the scene once and shared by every camera: the meshes of
 // active objects with enabled renderers, the sun, the cameras in depth order, the particle
-// systems and the 3D labels. Reading only: the renderer never changes the scene.
+// systems and the 3D labels, each in creation order. Reading only: the renderer never changes
+// the scene.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -44,7 +45,8 @@ struct SceneSnapshot {
   const RenderSettings* settings = nullptr;
 };
 
-/// Walks the scene each frame; remembers mesh bounds per mesh version.
+/// Reads the scene's registries of switched-on renderers, cameras, lights, particle systems and
+/// labels each frame (no walk over the scene); remembers mesh bounds per mesh version.
 class SceneCollector {
  public:
   void Collect(Scene& scene, SceneSnapshot& out);

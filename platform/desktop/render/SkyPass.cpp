@@ -47,12 +47,9 @@ void main() {
 }  // namespace
 
 SkyPass::SkyPass() : program_("sky", kVertex, kFragment) {
-  glGenVertexArrays(1, &vao_);
   program_.Use();
   program_.Set("uGradient", 0);
 }
-
-SkyPass::~SkyPass() { glDeleteVertexArrays(1, &vao_); }
 
 void SkyPass::Draw(const CameraView& view, const Material& skybox, const SceneLook& look, GpuCache& cache) {
   const glm::vec3 zenith = glm::vec3(skybox.color());
@@ -73,7 +70,7 @@ void SkyPass::Draw(const CameraView& view, const Material& skybox, const SceneLo
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  glBindVertexArray(vao_);
+  triangle_.Bind();
   DriverCall([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);

@@ -3,6 +3,7 @@
 // zenith, its main texture -- rows from the top -- the whole gradient from zenith to horizon),
 // melting into the fog colour at the horizon when the scene has fog.
 #include "platform/desktop/gl/GlProgram.h"
+#include "platform/desktop/gl/VertexArray.h"
 #include "platform/desktop/render/SceneLook.h"
 #include "platform/desktop/render/ViewMath.h"
 
@@ -17,7 +18,6 @@ class GpuCache;
 class SkyPass {
  public:
   SkyPass();
-  ~SkyPass();
   SkyPass(const SkyPass&) = delete;
   SkyPass& operator=(const SkyPass&) = delete;
 
@@ -26,7 +26,7 @@ class SkyPass {
 
  private:
   GlProgram program_;
-  GLuint vao_ = 0;
+  VertexArray triangle_;  // made in the vertex shader
 };
 
 }  // namespace engine::desktop

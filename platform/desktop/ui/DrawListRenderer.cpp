@@ -32,33 +32,20 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
+constexpr VertexAttribute kDrawVertAttributes[] = {
+    {0, 2, GL_FLOAT, GL_FALSE, offsetof(ImDrawVert, pos)},
+    {1, 2, GL_FLOAT, GL_FALSE, offsetof(ImDrawVert, uv)},
+    {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(ImDrawVert, col)},
+};
+
 }  // namespace
 
-DrawListRenderer::DrawListRenderer() : program_("ui", kVertex, kFragment) {
+DrawListRenderer::DrawListRenderer()
+    : program_("ui", kVertex, kFragment), lists_(sizeof(ImDrawVert), kDrawVertAttributes, true) {
   const FontAtlas& atlas = FontAtlas::Shared();
   font_.Upload(atlas.width(), atlas.height(), atlas.rgba(), false, true);
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ibo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<const void*>(offsetof(ImDrawVert, pos)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<const void*>(offsetof(ImDrawVert, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
-                        reinterpret_cast<const void*>(offsetof(ImDrawVert, col)));
-  glBindVertexArray(0);
   program_.Use();
   program_.Set("uTexture", 0);
-}
-
-DrawListRenderer::~DrawListRenderer() {
-  glDeleteBuffers(1, &ibo_);
-  glDeleteBuffers(1, &vbo_);
-  glDeleteVertexArrays(1, &vao_);
 }
 
 void DrawListRenderer::Draw(const ImDrawData& data, int width, int height) {
@@ -71,15 +58,11 @@ void DrawListRenderer::Draw(const ImDrawData& data, int width, int height) {
   glEnable(GL_SCISSOR_TEST);
   program_.Use();
   program_.Set("uScreen", glm::vec2(float(width), float(height)));
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   constexpr GLenum kIndexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
   for (int l = 0; l < data.CmdListsCount; ++l) {
     const ImDrawList& list = *data.CmdLists[l];
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.VtxBuffer.Size * int(sizeof(ImDrawVert))), list.VtxBuffer.Data,
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.IdxBuffer.Size * int(sizeof(ImDrawIdx))), list.IdxBuffer.Data,
-                 GL_STREAM_DRAW);
+    lists_.SetVertices(list.VtxBuffer.Data, std::size_t(list.VtxBuffer.Size) * sizeof(ImDrawVert), GL_STREAM_DRAW);
+    lists_.SetIndices(list.IdxBuffer.Data, std::size_t(list.IdxBuffer.Size) * sizeof(ImDrawIdx), GL_STREAM_DRAW);
     for (const ImDrawCmd& cmd : list.CmdBuffer) {
       if (cmd.UserCallback || cmd.ElemCount == 0) continue;
       const ImVec4 clip = cmd.ClipRect;
@@ -98,7 +81,7 @@ void DrawListRenderer::Draw(const ImDrawData& data, int width, int height) {
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
-  glBindVertexArray(0);
+  VertexArray::Unbind();
 }
 
 }  // namespace engine::desktop

@@ -4,6 +4,7 @@
 // texture name.
 #include "platform/desktop/gl/GlProgram.h"
 #include "platform/desktop/gl/GpuTexture.h"
+#include "platform/desktop/gl/VertexArray.h"
 
 struct ImDrawData;
 
@@ -12,7 +13,6 @@ namespace engine::desktop {
 class DrawListRenderer {
  public:
   DrawListRenderer();
-  ~DrawListRenderer();
   DrawListRenderer(const DrawListRenderer&) = delete;
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
@@ -23,7 +23,7 @@ class DrawListRenderer {
  private:
   GlProgram program_;
   GpuTexture font_;
-  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  VertexArray lists_;
 };
 
 }  // namespace engine::desktop

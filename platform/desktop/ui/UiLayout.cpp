@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/input/TouchDriveButton.h"
 #include "platform/ui/Widgets.h"
@@ -53,6 +54,21 @@ void Visit(Transform& t, glm::vec4 parentRect, bool greyed, int depth, std::vect
   for (Transform* child : children) Visit(*child, parentRect, greyed, depth, out);
 }
 
+// The tops of the hierarchies that hold switched-on UI, in creation order: only those are walked.
+std::vector<Transform*> UiRoots(const Scene& scene) {
+  std::vector<Transform*> roots;
+  for (UIRect* rect : Registry<UIRect>::In(scene)) {
+    Transform* top = &rect->transform();
+    while (top->parent()) top = top->parent();
+    roots.push_back(top);
+  }
+  std::sort(roots.begin(), roots.end(), [](const Transform* a, const Transform* b) {
+    return a->gameObject().creationOrder() < b->gameObject().creationOrder();
+  });
+  roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+  return roots;
+}
+
 }  // namespace
 
 glm::vec2 CanvasMapping::ToPixels(const glm::vec2& p) const {
@@ -86,9 +102,7 @@ glm::vec4 LayoutRect(const UIRect& rect, const CanvasMapping& mapping) {
 bool UiNode::selectable() const { return button || toggle || slider || field; }
 
 std::vector<UiNode> CollectUi(Scene& scene, const CanvasMapping& mapping) {
-  std::vector<Transform*> roots;
-  for (const auto& object : scene.objects())
-    if (!object->transform().parent()) roots.push_back(&object->transform());
+  std::vector<Transform*> roots = UiRoots(scene);
   SortByOrder(roots);
   std::vector<UiNode> nodes;
   for (Transform* root : roots) Visit(*root, glm::vec4(0, 0, mapping.canvas), false, 0, nodes);

@@ -58,7 +58,8 @@ struct UiNode {
 };
 
 /// The UI objects active in the scene, in drawing order: parents before children, siblings by
-/// UIRect::order. Objects that are off (or under one that is) are left out.
+/// UIRect::order. Objects that are off (or under one that is) are left out. Only hierarchies
+/// holding a switched-on UIRect (the scene's Registry of them) are walked.
 std::vector<UiNode> CollectUi(Scene& scene, const CanvasMapping& mapping);
 
 }  // namespace engine::desktop

@@ -89,6 +89,41 @@ TEST(EngineFrame, PhysicsStepsFollowScaledTimeAndStopAtScaleZero) {
   EXPECT_EQ(steps(), 5);
 }
 
+// Frames and scene loads are the front end's to run: a component asking for one from inside
+// the engine's frame is refused, and the frame goes on in its own scene.
+struct Meddling {
+  int updates = 0;
+  bool sceneStayed = false;
+};
+
+class Meddler : public engine::Component {
+ public:
+  explicit Meddler(Meddling& record) : record_(record) {}
+  void Update() override {
+    if (++record_.updates > 1) return;  // once; bounded, should a nested frame ever run
+    engine::Scene* own = &scene();
+    engine().ReloadScene();
+    engine().ApplyPendingLoad();
+    engine().RunFrame(1.0 / 60.0);
+    record_.sceneStayed = engine().activeScene() == own;
+  }
+
+ private:
+  Meddling& record_;
+};
+
+TEST(EngineFrame, AComponentCannotRunAFrameOrALoadFromInsideOne) {
+  Meddling record;
+  mt::test::EngineFixture fx;
+  fx.Load([&](engine::Scene& s) { s.CreateObject("meddler").AddComponent<Meddler>(record); });
+  engine::Ref<Meddler> meddler(fx.scene().FindObjectOfType<Meddler>());
+  fx.RunFrames(1);
+  EXPECT_EQ(record.updates, 1) << "no frame ran inside the frame";
+  EXPECT_TRUE(record.sceneStayed);
+  EXPECT_FALSE(meddler) << "the reload it asked for happens at the end of the frame";
+  EXPECT_EQ(fx.engine().activeSceneIndex(), 100);
+}
+
 TEST(EngineLifecycle, DeactivationAndActivationRunDisableAndEnableDownTheHierarchy) {
   Journal journal;  // outlives the engine: components write to it while they are torn down
   mt::test::EngineFixture fx;
@@ -169,6 +204,42 @@ TEST(EngineLifecycle, ObjectsMadeOrDestroyedInsideAHookAreHandledAtTheSafePoint)
   EXPECT_EQ(journal, expected);
   EXPECT_FALSE(spawner->victim);
   EXPECT_TRUE(spawner->spawned);
+}
+
+// Destroy must not be the first hook a component hears: one that never woke (its object was
+// never active) has nothing to clean up, whichever way it goes.
+TEST(EngineLifecycle, OnlyComponentsThatWokeHearOnDestroy) {
+  Journal journal;  // outlives the engine: components write to it while they are torn down
+  {
+    mt::test::EngineFixture fx;
+    Recorder *alone = nullptr, *wokeAlone = nullptr;
+    engine::GameObject *sleeper = nullptr, *woke = nullptr;
+    fx.Load([&](engine::Scene& s) {
+      auto sleeping = [&](const std::string& name) -> engine::GameObject& {
+        engine::GameObject& o = s.CreateObject(name);
+        o.AddComponent<Recorder>(journal, name);
+        o.SetActive(false);
+        return o;
+      };
+      alone = sleeping("component").GetComponent<Recorder>();
+      sleeper = &sleeping("object");
+      sleeping("teardown");
+      woke = &s.CreateObject("woke");
+      woke->AddComponent<Recorder>(journal, "woke");
+      wokeAlone = &woke->AddComponent<Recorder>(journal, "woke-component");
+    });
+    fx.RunFrames(1);
+    woke->SetActive(false);
+    journal.clear();
+
+    fx.scene().Destroy(*alone);
+    fx.scene().Destroy(*sleeper);
+    fx.scene().Destroy(*wokeAlone);
+    fx.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"woke-component:destroy"})) << "asleep objects hear nothing";
+    journal.clear();
+  }
+  EXPECT_EQ(journal, (Journal{"woke:destroy"})) << "the scene's end reaches only the one that woke";
 }
 
 }  // namespace
