@@ -18,6 +18,7 @@ namespace engine {
 
 class SaveStore;
 class AddressBook;
+class PlayerNotices;
 
 /// What a front end does inside the frame: read input first, draw after the late-frame hooks.
 class FrameHooks {
@@ -58,18 +59,24 @@ class Engine {
 
   /// Addresses the game may open (store page, privacy policy...), from the game's settings.
   AddressBook& addresses() { return *addresses_; }
+  /// Messages for the player that no scene owns; a front end with a screen draws them.
+  PlayerNotices& notices() { return *notices_; }
 
   // Scenes.
   void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
   /// Asks for a scene; it is loaded after the current frame (or by the next RunFrame).
   bool LoadScene(int buildIndex);
   bool LoadScene(std::string_view name);
+  bool HasScene(int buildIndex) const { return FindScene(buildIndex) != nullptr; }
   void ReloadScene();
   Scene* activeScene() { return active_.get(); }
   int activeSceneIndex() const { return active_ ? active_->buildIndex() : -1; }
   bool hasPendingLoad() const { return pendingLoad_.has_value(); }
-  /// Where the game goes when a scene's builder fails on bad data (the main menu).
+  /// Where the game goes when a scene's builder fails on bad data (the main menu); an index with
+  /// no scene (-1) makes such a failure quit the game instead.
   void setFallbackScene(int buildIndex) { fallbackScene_ = buildIndex; }
+  /// Why the last scene that failed to build failed (its log line); empty while none has.
+  const std::string& sceneBuildError() const { return sceneBuildError_; }
   /// Loads the asked-for scene now; front ends call it once before the first frame.
   void ApplyPendingLoad();
 
@@ -92,6 +99,7 @@ class Engine {
   EngineConfig config_;
   std::unique_ptr<SaveStore> store_;
   std::unique_ptr<AddressBook> addresses_;
+  std::unique_ptr<PlayerNotices> notices_;
   Time time_;
   Random random_;
   int systemMemoryMb_;
@@ -102,6 +110,7 @@ class Engine {
   double physicsAccumulator_ = 0.0;
   int maxStepsPerFrame_ = 8;
   int fallbackScene_ = 1;
+  std::string sceneBuildError_;
   bool quitRequested_ = false;
 };
 
