@@ -13,6 +13,8 @@ enum class SaveProblemKind {
 struct SaveProblem {
   SaveProblemKind kind = SaveProblemKind::CannotWrite;
   std::string reason;  ///< one line for the log: the file and what went wrong
+  /// The store holds what the file held: the saved progress could be read, only not written.
+  bool savedProgressRead = true;
 };
 
 /// The kind for a failed SQLite call: its result code and the system errno behind it.

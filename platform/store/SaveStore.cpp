@@ -102,8 +102,9 @@ std::unique_ptr<SaveStore> SaveStore::Unsaved(const std::filesystem::path& file,
   std::unique_ptr<SaveStore> store(new SaveStore(file, std::nullopt));
   std::optional<SaveConnection> reader = IsFolder(file) ? std::nullopt : OpenSaveForReading(file);
   if (reader) store->LoadValues(*reader);
-  problem.reason += reader ? "; playing on with the progress saved so far, nothing new is kept"
-                           : "; playing on from a fresh start, nothing is kept";
+  problem.savedProgressRead = reader.has_value();
+  problem.reason += reader ? "; the progress saved so far is read, nothing new is saved"
+                           : "; nothing is read from it or saved to it";
   store->StopSaving(std::move(problem));
   return store;
 }
@@ -233,10 +234,9 @@ void SaveStore::Commit(sqlite3_stmt* statement, int bound, const FileChange& cha
 }
 
 void SaveStore::StopSaving(SaveProblem problem) {
+  // Nothing more reaches the file. A batch half written is dropped when the connection closes;
+  // what was committed before is sound, and closing folds it in as it would have anyway.
   if (problem_) return;
-  // Nothing more reaches the file: a batch half written is dropped when the connection closes,
-  // and what the journal holds is committed and sound, so closing must not try to fold it in.
-  if (connection_) sqlite3_db_config(connection_->db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   log::Error("save store: progress is not being saved: ", problem.reason);
   problem_ = std::move(problem);
   if (problemListener_) problemListener_(*problem_);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -32,6 +33,13 @@ std::string CommandLine(const std::string& program, const std::vector<std::strin
   std::string line = program;
   for (const std::string& arg : args) line += " " + arg;
   return line;
+}
+
+// Sets NAME=value in `env`, in place of any NAME= already there.
+void Put(std::vector<std::string>& env, const std::string& entry) {
+  const std::string name = entry.substr(0, entry.find('=') + 1);
+  std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
+  env.push_back(entry);
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
@@ -61,10 +69,10 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   argvStore.insert(argvStore.end(), args.begin(), args.end());
   std::vector<std::string> envStore;
   for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
-  envStore.push_back("XDG_STATE_HOME=" + (*dir_ / "state").string());
-  envStore.push_back("XDG_DATA_HOME=" + (*dir_ / "data").string());
-  envStore.push_back("XDG_CONFIG_HOME=" + (*dir_ / "config").string());
-  envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
+  Put(envStore, "XDG_STATE_HOME=" + (*dir_ / "state").string());
+  Put(envStore, "XDG_DATA_HOME=" + (*dir_ / "data").string());
+  Put(envStore, "XDG_CONFIG_HOME=" + (*dir_ / "config").string());
+  for (const std::string& entry : extraEnv) Put(envStore, entry);
   std::vector<char*> argv = Pointers(argvStore), envp = Pointers(envStore);
 
   const int spawned = posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv.data(), envp.data());

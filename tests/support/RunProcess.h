@@ -23,8 +23,9 @@ struct ProcessResult {
 inline constexpr std::chrono::seconds kDefaultProcessLimit{300};
 
 /// A child started in the background (no shell, stdin closed), in a process group of its own so
-/// that a kill reaches anything it started. It gets this process's environment plus `extraEnv`,
-/// and XDG folders of its own so it never writes the developer's real log or save.
+/// that a kill reaches anything it started. It gets this process's environment with XDG folders
+/// of its own, so it never writes the developer's real log or save; `extraEnv` entries
+/// ("NAME=value") are added last and replace any of the same name.
 class ChildProcess {
  public:
   ChildProcess(const std::string& program, const std::vector<std::string>& args,

@@ -95,6 +95,7 @@ TEST_F(SaveStoreFaultTest, AFileThatCannotBeWrittenIsLeftAloneAndTheRunPlaysOnUn
       EXPECT_EQ(told_, 1);
       EXPECT_EQ(toldKind_, fault.kind);
       EXPECT_EQ(store->GetInt("cash"), fault.progressStillShown ? 1234 : 0);
+      EXPECT_EQ(store->problem()->savedProgressRead, fault.progressStillShown);
 
       store->SetInt("cash", 5000);
       store->SetString("Race", "racelevel");
