@@ -55,6 +55,9 @@ struct OpenAttempt {
 /// file that fails the check.
 OpenAttempt OpenSaveConnection(const std::filesystem::path& file);
 
+/// What to tell the player about a failed SQLite call: its result code and the system errno behind it.
+SaveProblemKind KindOfFailure(int sqliteCode, int systemErrno);
+
 /// Opens a save file that cannot be written, only to read its values, leaving it and its
 /// journal exactly as they are. Empty when it cannot be read or fails its check.
 std::optional<SaveConnection> OpenSaveForReading(const std::filesystem::path& file);

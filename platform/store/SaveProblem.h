@@ -17,7 +17,4 @@ struct SaveProblem {
   bool savedProgressRead = true;
 };
 
-/// The kind for a failed SQLite call: its result code and the system errno behind it.
-SaveProblemKind KindOfFailure(int sqliteCode, int systemErrno);
-
 }  // namespace engine

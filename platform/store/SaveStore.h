@@ -54,20 +54,20 @@ class SaveStore {
   int GetInt(std::string_view key) const;             ///< missing or not an int -> 0
   float GetFloat(std::string_view key) const;         ///< missing or not a float -> 0.0f
   std::string GetString(std::string_view key) const;  ///< missing or not a string -> ""
-  bool HasKey(std::string_view key) const;
+  bool HasKey(std::string_view key) const;            ///< holds a value of any kind
 
-  void SetInt(std::string_view key, int value);
-  void SetFloat(std::string_view key, float value);  ///< NaN and infinities read back as themselves
-  void SetString(std::string_view key, std::string_view value);
+  void SetInt(std::string_view key, int value);                  ///< replaces whatever the key held
+  void SetFloat(std::string_view key, float value);              ///< NaN and infinities read back as themselves
+  void SetString(std::string_view key, std::string_view value);  ///< replaces whatever the key held
   /// Adds `delta` to the int under `key` (0 when missing or not an int), stopping at the int range
   /// instead of wrapping, writes it and returns it: sums of cash, prizes and counts never overflow.
   int AddInt(std::string_view key, int delta);
   void DeleteKey(std::string_view key);  ///< deleting a missing key does nothing
-  void DeleteAll();
+  void DeleteAll();                      ///< the save is empty afterwards, as on a first run
 
   /// Every key with its kind and dump text (see DumpText), sorted by the key's bytes.
   std::vector<StoredValue> All() const;
-  std::optional<StoredValue> Get(std::string_view key) const;
+  std::optional<StoredValue> Get(std::string_view key) const;  ///< what one key holds, if anything
 
   /// Set once progress stops being saved (at opening, or at the first write that failed); it
   /// stays set for the rest of the run.
@@ -79,7 +79,7 @@ class SaveStore {
   /// the engine calls it at scene loads, never in the middle of a frame. Does nothing inside a batch.
   void Checkpoint();
 
-  const std::filesystem::path& Path() const;
+  const std::filesystem::path& Path() const;  ///< the save file, as asked for at Open
 
  private:
   friend class SaveBatch;
@@ -124,8 +124,8 @@ class SaveStore {
 /// file and in what the game reads. Batches nest; keep them within one frame's code.
 class SaveBatch {
  public:
-  explicit SaveBatch(SaveStore& store);
-  ~SaveBatch();
+  explicit SaveBatch(SaveStore& store);  ///< opens the batch (or a nested one inside the open batch)
+  ~SaveBatch();                          ///< commits it, or undoes it when left by an exception
   SaveBatch(const SaveBatch&) = delete;
   SaveBatch& operator=(const SaveBatch&) = delete;
 
