@@ -55,7 +55,7 @@ bool ScreenshotPossible(const GameOptions& o, std::string& error) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   std::error_code ignored;
   if (!std::filesystem::is_directory(folder, ignored)) error = "--screenshot: there is no folder " + folder.string();
-  else if (access(folder.c_str(), W_OK) != 0) error = "--screenshot: the folder " + folder.string() + " cannot be written";
+  else if (access(folder.c_str(), W_OK) != 0) error = "--screenshot: cannot write into " + folder.string();
   else if (std::filesystem::is_directory(file, ignored)) error = "--screenshot: " + file.string() + " is a folder";
   return error.empty();
 }

@@ -67,7 +67,8 @@ void Engine::ApplyPendingLoad() {
     entry->builder(*active_);
   } catch (const std::exception& e) {
     // Bad game data: say exactly what, drop the half-built scene and go somewhere that works.
-    sceneBuildError_ = "scene " + std::to_string(entry->buildIndex) + " (" + entry->name + ") could not be built: " + e.what();
+    sceneBuildError_ =
+        "scene " + std::to_string(entry->buildIndex) + " (" + entry->name + ") could not be built: " + e.what();
     log::Error(sceneBuildError_);
     active_.reset();
     if (entry->buildIndex != fallbackScene_ && FindScene(fallbackScene_)) {

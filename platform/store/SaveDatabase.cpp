@@ -89,7 +89,9 @@ std::optional<Failure> CheckIntegrity(sqlite3* db) {
 
 std::optional<Failure> CheckWritable(sqlite3* db) {
   // SQLite quietly opens a file it may not write read-only; every write would then fail.
-  if (sqlite3_db_readonly(db, "main") == 1) return Failure{OpenFailure::Unwritable, SQLITE_READONLY, "the file is read-only"};
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    return Failure{OpenFailure::Unwritable, SQLITE_READONLY, "the file is read-only"};
+  }
   return std::nullopt;
 }
 

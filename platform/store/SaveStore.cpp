@@ -80,7 +80,9 @@ OpenAttempt StartAfresh(const std::filesystem::path& file, const std::string& pr
 
 std::unique_ptr<SaveStore> SaveStore::Open(const std::filesystem::path& file) {
   // A folder is never moved aside: it may hold anything of the player's.
-  if (IsFolder(file)) return Unsaved(file, {SaveProblemKind::CannotWrite, file.string() + " is a folder, not a save file"});
+  if (IsFolder(file)) {
+    return Unsaved(file, {SaveProblemKind::CannotWrite, file.string() + " is a folder, not a save file"});
+  }
   std::error_code folderError;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), folderError);
   // A folder that cannot be made shows up just below, as the file failing to open.

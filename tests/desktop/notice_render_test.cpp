@@ -44,8 +44,9 @@ TEST_F(OffscreenScene, ANoticeTooLongForOneLineShrinksToFitTheBar) {
   EXPECT_GT(shown.Count(TextInk, 0, 0, kWidth, kBarRows), 40);
   EXPECT_EQ(shown.Count(TextInk, 0, kBarRows + 1, kWidth, kHeight), 0) << "one line, inside the bar";
   const int margin = 4;
-  EXPECT_EQ(shown.Count(TextInk, 0, 0, margin, kBarRows) + shown.Count(TextInk, kWidth - margin, 0, kWidth, kBarRows), 0)
-      << "clear of the sides";
+  EXPECT_EQ(shown.Count(TextInk, 0, 0, margin, kBarRows), 0) << "clear of the left side";
+  EXPECT_EQ(shown.Count(TextInk, kWidth - margin, 0, kWidth, kBarRows), 0)
+      << "clear of the right side";
 }
 
 }  // namespace
