@@ -2,8 +2,8 @@
 
 namespace mt::app {
 
-/// Parses the command line and runs what it asks for; returns the process exit status
-/// (0 fine, 2 bad arguments, 3 no display for the desktop front end).
+/// Parses the command line and runs what it asks for; returns the process exit status (see
+/// ExitStatus.h).
 int Run(int argc, char** argv);
 
 }  // namespace mt::app

@@ -1,12 +1,16 @@
 #include "app/GameRun.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
 
-#include "app/OpenSave.h"
+#include "app/ExitStatus.h"
 #include "app/ProfileRace.h"
 #include "app/QuickPlay.h"
+#include "app/SaveNotice.h"
 #include "content/common/ContentError.h"
 #include "content/levels/LevelFiles.h"
 #include "content/scenes/SceneTable.h"
@@ -30,14 +34,30 @@ namespace {
 constexpr int kRaceLevelCount = 36;
 /// The first lap race: what the profile race plays unless told otherwise.
 constexpr int kFirstLapLevel = 19;
+/// No scene to fall back to: a scene that fails to build on bad data ends the run.
+constexpr int kNoFallbackScene = -1;
 
 int Refuse(const std::string& reason) {
   std::cerr << "monster-truck: " << reason << "\n";
-  return 2;
+  return kExitBadArguments;
 }
 
-/// Exit status when there is no display, window or OpenGL 3.3 to draw with.
-constexpr int kExitNoDisplay = 3;
+/// The screenshot is written at the end of a windowed run: a path it could never be written to
+/// is refused before the run starts, and no folder is made for it.
+bool ScreenshotPossible(const GameOptions& o, std::string& error) {
+  if (o.screenshot.empty()) return true;
+  if (o.headless || o.profileLaps) {
+    error = "--screenshot needs a window; it does not go with --headless or --profile-laps";
+    return false;
+  }
+  const std::filesystem::path file = o.screenshot;
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(folder, ignored)) error = "--screenshot: there is no folder " + folder.string();
+  else if (access(folder.c_str(), W_OK) != 0) error = "--screenshot: cannot write into " + folder.string();
+  else if (std::filesystem::is_directory(file, ignored)) error = "--screenshot: " + file.string() + " is a folder";
+  return error.empty();
+}
 
 #if !MT_HAVE_DESKTOP
 int NoDesktop(const char* what) {
@@ -66,20 +86,21 @@ std::optional<engine::desktop::DesktopOptions> DesktopChoice(const GameOptions& 
 }
 
 /// The profile race, drawn offscreen at 1280x720: the report gains the frame figures.
-int ProfileWithRendering(engine::Engine& game, ProfileOptions profile) {
+std::optional<ProfileReport> ProfileWithRendering(engine::Engine& game, ProfileOptions profile) {
   std::string error;
   auto renderer = engine::desktop::OffscreenRenderer::Create(1280, 720, error);
   if (!renderer) {
     std::cerr << "monster-truck: cannot render: " << error << "\n";
-    return kExitNoDisplay;
+    return std::nullopt;
   }
   profile.renderer = renderer.get();
-  auto report = nlohmann::json::parse(RunProfileRace(game, profile));
+  ProfileReport report = RunProfileRace(game, profile);
+  auto json = nlohmann::json::parse(report.json);
   const auto stats = renderer->stats();
-  report["fps"] = stats.framesPerSecond;
-  report["frame_ms_median"] = stats.medianFrameMs;
-  std::cout << report.dump() << std::endl;
-  return 0;
+  json["fps"] = stats.framesPerSecond;
+  json["frame_ms_median"] = stats.medianFrameMs;
+  report.json = json.dump();
+  return report;
 }
 #endif
 
@@ -105,6 +126,53 @@ std::optional<EventChoice> ChooseEvent(const GameOptions& options, std::string& 
   return choice;
 }
 
+/// How a run that played to its end went: a scene that could not be built from the data, or
+/// progress that could not be saved, makes it fail.
+int StatusAfterTheRun(engine::Engine& game) {
+  if (!game.sceneBuildError().empty()) return kExitFailed;
+  if (game.store().problem()) return kExitNotSaved;
+  return kExitOk;
+}
+
+int RunProfile(engine::Engine& game, const GameOptions& options, const EventChoice& event) {
+  ProfileOptions profile{.laps = *options.profileLaps, .play = *event.play, .location = event.location};
+  std::optional<ProfileReport> report;
+  if (options.render) {
+#if MT_HAVE_DESKTOP
+    report = ProfileWithRendering(game, profile);
+    if (!report) return kExitNoDisplay;
+#else
+    return NoDesktop("--render");
+#endif
+  } else {
+    report = RunProfileRace(game, profile);
+  }
+  if (!game.sceneBuildError().empty()) return kExitFailed;  // no race to report on
+  std::cout << report->json << std::endl;
+  if (!report->finished) {
+    std::cerr << "monster-truck: the profile race did not finish\n";
+    return kExitFailed;
+  }
+  return StatusAfterTheRun(game);
+}
+
+void StartScene(engine::Engine& game, const GameOptions& options, const EventChoice& event) {
+  // A new game starts from the run-wide values of a fresh start, then takes the command line's.
+  RunWideValues& run = RunWide();
+  run.Reset();
+  run.env = event.location;
+  run.autopilot = options.autopilot || options.profileLaps.has_value();
+  if (event.play) {
+    WriteQuickPlayKeys(*event.play, game.store());
+    const std::string phase = event.play->xtremePhase.empty() ? "" : " " + event.play->xtremePhase;
+    engine::log::Info("quick play: ", event.play->mode, " ", event.play->level, phase, " at location ",
+                      event.location);
+    game.LoadScene(kSceneGameplay);
+  } else {
+    game.LoadScene(options.scene.value_or(kSceneSplash));
+  }
+}
+
 }  // namespace
 
 int RunGame(const GameOptions& options, const std::string& saveFile) {
@@ -114,10 +182,11 @@ int RunGame(const GameOptions& options, const std::string& saveFile) {
     event = ChooseEvent(options, error);
   } catch (const content::ContentError& e) {
     std::cerr << "monster-truck: " << e.what() << "\n";
-    return 1;
+    return kExitFailed;
   }
   if (!event) return Refuse(error);
   if (options.render && !options.profileLaps) return Refuse("--render goes with --profile-laps");
+  if (!ScreenshotPossible(options, error)) return Refuse(error);
 #if MT_HAVE_DESKTOP
   const auto desktop = DesktopChoice(options, error);
   if (!desktop) return Refuse(error);
@@ -127,9 +196,9 @@ int RunGame(const GameOptions& options, const std::string& saveFile) {
   std::unique_ptr<engine::SaveStore> store;
   try {
     store = engine::SaveStore::Open(saveFile);
-  } catch (const std::exception& e) {
+  } catch (const engine::StoreError& e) {
     std::cerr << "monster-truck: " << e.what() << "\n";
-    return 1;
+    return kExitFailed;
   }
   engine::EngineConfig config;
   config.memoryMbOverride = options.memoryMb;
@@ -137,40 +206,21 @@ int RunGame(const GameOptions& options, const std::string& saveFile) {
   config.headless = options.headless || options.profileLaps.has_value();
   engine::Engine game(std::move(store), config);
   content::RegisterScenes(game);
-
-  // A new game starts from the run-wide values of a fresh start, then takes the command line's.
-  RunWideValues& run = RunWide();
-  run.Reset();
-  run.env = event->location;
-  run.autopilot = options.autopilot || options.profileLaps.has_value();
-  if (event->play) {
-    WriteQuickPlayKeys(*event->play, game.store());
-    const std::string phase = event->play->xtremePhase.empty() ? "" : " " + event->play->xtremePhase;
-    engine::log::Info("quick play: ", event->play->mode, " ", event->play->level, phase, " at location ",
-                      event->location);
-    game.LoadScene(kSceneGameplay);
-  } else {
-    game.LoadScene(options.scene.value_or(kSceneSplash));
+  game.setFallbackScene(kNoFallbackScene);
+  if (options.scene && !game.HasScene(*options.scene)) {
+    return Refuse("--scene " + std::to_string(*options.scene) + ": this game has no such scene yet");
   }
+  StartScene(game, options, *event);
 
-  if (options.profileLaps) {
-    ProfileOptions profile{.laps = *options.profileLaps, .play = *event->play, .location = event->location};
-    if (options.render) {
-#if MT_HAVE_DESKTOP
-      return ProfileWithRendering(game, profile);
-#else
-      return NoDesktop("--render");
-#endif
-    }
-    std::cout << RunProfileRace(game, profile) << std::endl;
-    return 0;
-  }
+  if (options.profileLaps) return RunProfile(game, options, *event);
   if (config.headless) {
     engine::RunHeadless(game, {.seconds = options.seconds});
-    return 0;
+    return StatusAfterTheRun(game);
   }
 #if MT_HAVE_DESKTOP
-  return engine::desktop::RunDesktop(game, *desktop);
+  TellThePlayerWhenSavingStops(game);
+  const int status = engine::desktop::RunDesktop(game, *desktop);
+  return status != kExitOk ? status : StatusAfterTheRun(game);
 #else
   return NoDesktop("a window");
 #endif

@@ -21,8 +21,6 @@ namespace mt::app {
 namespace {
 
 constexpr std::array<const char*, 6> kLocationNames = {"suburb", "snow", "desert", "autumn", "rain", "night"};
-/// A race that has not finished after this much game time is reported as it stands.
-constexpr double kGiveUpSeconds = 1800.0;
 
 /// Watches the race from inside the frame: sets the laps before the scene starts, notes the
 /// green light, every truck's finish and the moment the result buttons appear.
@@ -43,14 +41,23 @@ class RaceWatch : public engine::FrameHooks {
 
   void Render(engine::Engine& engine) override {
     if (renderer_) renderer_->Render(engine);
-    GManger* gm = Manager(engine);
-    if (!gm) return;
     const double now = engine.time().time();
+    if (now > kProfileGiveUpSeconds) {
+      engine::log::Error("profile race: not finished after ", kProfileGiveUpSeconds, " s of game time; giving up");
+      engine.Quit();
+      return;
+    }
+    GManger* gm = Manager(engine);
+    if (!gm) {
+      engine::log::Error("profile race: the gameplay scene is not running; giving up");
+      engine.Quit();
+      return;
+    }
     if (!green_ && gm->lapTime_manager && gm->lapTime_manager->activeTimer) green_ = now;
     if (green_ && !playerFinish_ && gm->racemanager && gm->racemanager->RaceFinish) playerFinish_ = now;
     NoteOpponentFinishes(*gm);
     if (gm->FinishButtons && gm->FinishButtons->activeInHierarchy()) done_ = true;
-    if (done_ || now > kGiveUpSeconds) engine.Quit();
+    if (done_) engine.Quit();
   }
 
   bool done() const { return done_; }
@@ -98,12 +105,11 @@ class RaceWatch : public engine::FrameHooks {
 
 }  // namespace
 
-std::string RunProfileRace(engine::Engine& engine, const ProfileOptions& options) {
+ProfileReport RunProfileRace(engine::Engine& engine, const ProfileOptions& options) {
   const auto wallStart = std::chrono::steady_clock::now();
   RaceWatch watch(options.laps, options.renderer);
-  engine::RunHeadless(engine, {.hooks = &watch});
+  engine::RunHeadless(engine, {.seconds = std::nullopt, .hooks = &watch});
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  if (!watch.done()) engine::log::Warn("profile race: the result buttons never appeared");
 
   const double sim = watch.simSeconds();
   nlohmann::json report{
@@ -118,7 +124,7 @@ std::string RunProfileRace(engine::Engine& engine, const ProfileOptions& options
       {"finished", watch.done()},
       {"trucks", watch.Trucks(engine)},
   };
-  return report.dump();
+  return {report.dump(), watch.done()};
 }
 
 }  // namespace mt::app

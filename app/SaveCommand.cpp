@@ -1,11 +1,10 @@
 #include "app/SaveCommand.h"
 
-#include "app/OpenSave.h"
-
 #include <charconv>
 #include <cmath>
 #include <iostream>
 
+#include "app/ExitStatus.h"
 #include "platform/store/SaveStore.h"
 
 namespace mt::app {
@@ -22,13 +21,35 @@ const char* KindName(engine::ValueKind kind) {
 
 int Fail(const std::string& reason) {
   std::cerr << "monster-truck: " << reason << "\n";
-  return 2;
+  return kExitBadArguments;
+}
+
+// The store has already logged why; this says what it means for the command.
+int NotDone(const std::string& what) {
+  std::cerr << "monster-truck: " << what << "\n";
+  return kExitFailed;
+}
+
+int Dump(const engine::SaveStore& store) {
+  for (const engine::StoredValue& v : store.All())
+    std::cout << v.key << '\t' << KindName(v.kind) << '\t' << v.text << '\n';
+  return kExitOk;
+}
+
+int Get(const engine::SaveStore& store, const SaveCommand& command, const std::string& file) {
+  auto value = store.Get(command.key);
+  if (!value) {
+    std::cerr << "monster-truck: no key '" << command.key << "' in " << file << "\n";
+    return kExitFailed;
+  }
+  std::cout << value->text << '\n';
+  return kExitOk;
 }
 
 int Set(engine::SaveStore& store, const SaveCommand& c) {
   if (c.kind == "string") {
     store.SetString(c.key, c.value);
-    return 0;
+    return kExitOk;
   }
   const char* first = c.value.data();
   const char* last = first + c.value.size();
@@ -37,13 +58,13 @@ int Set(engine::SaveStore& store, const SaveCommand& c) {
     auto [end, ec] = std::from_chars(first, last, v);
     if (ec != std::errc() || end != last) return Fail("'" + c.value + "' is not a whole number (int)");
     store.SetInt(c.key, v);
-    return 0;
+    return kExitOk;
   }
   float v = 0;
   auto [end, ec] = std::from_chars(first, last, v);
   if (ec != std::errc() || end != last || !std::isfinite(v)) return Fail("'" + c.value + "' is not a number (float)");
   store.SetFloat(c.key, v);
-  return 0;
+  return kExitOk;
 }
 
 bool Confirmed(const std::string& file) {
@@ -54,6 +75,17 @@ bool Confirmed(const std::string& file) {
     return false;  // no one to answer: keep the save
   }
   return answer == "y" || answer == "Y" || answer == "yes";
+}
+
+int Reset(engine::SaveStore& store, const SaveCommand& command, const std::string& file) {
+  if (!command.yes && !Confirmed(file)) {
+    std::cout << "Nothing was deleted.\n";
+    return kExitFailed;
+  }
+  store.DeleteAll();
+  if (store.problem()) return NotDone("the save file was not changed");
+  std::cout << "The save is empty.\n";
+  return kExitOk;
 }
 
 }  // namespace
@@ -84,34 +116,21 @@ int RunSaveCommand(const SaveCommand& command, const std::string& file) {
   std::unique_ptr<engine::SaveStore> store;
   try {
     store = engine::SaveStore::Open(file);
-  } catch (const std::exception& e) {
+  } catch (const engine::StoreError& e) {
     std::cerr << "monster-truck: " << e.what() << "\n";
-    return 1;
+    return kExitFailed;
   }
-  if (command.action == "dump") {
-    for (const engine::StoredValue& v : store->All())
-      std::cout << v.key << '\t' << KindName(v.kind) << '\t' << v.text << '\n';
-    return 0;
+  // A save that can be read but not written still shows what it holds.
+  const auto& problem = store->problem();
+  if (command.action == "dump" || command.action == "get") {
+    if (problem && !problem->savedProgressRead) return NotDone("the save file could not be read");
+    return command.action == "dump" ? Dump(*store) : Get(*store, command, file);
   }
-  if (command.action == "get") {
-    auto value = store->Get(command.key);
-    if (!value) {
-      std::cerr << "monster-truck: no key '" << command.key << "' in " << file << "\n";
-      return 1;
-    }
-    std::cout << value->text << '\n';
-    return 0;
+  if (command.action == "set") {
+    const int status = Set(*store, command);
+    return status == kExitOk && store->problem() ? NotDone("the save file was not changed") : status;
   }
-  if (command.action == "set") return Set(*store, command);
-  if (command.action == "reset") {
-    if (!command.yes && !Confirmed(file)) {
-      std::cout << "Nothing was deleted.\n";
-      return 1;
-    }
-    store->DeleteAll();
-    std::cout << "The save is empty.\n";
-    return 0;
-  }
+  if (command.action == "reset") return Reset(*store, command, file);
   return Fail("save: say dump, get, set or reset");
 }
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -132,5 +133,29 @@ void BM_SqliteRawWrite(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SqliteRawWrite);
+
+// The writes of one race result (cash, progress, first-attempt marker), one transaction each or
+// all three in one SaveBatch: what committing a result whole costs at the finish line.
+void BM_StoreResult(benchmark::State& state) {
+  const bool batched = state.range(0) != 0;
+  const BenchDir dir;
+  const auto store = engine::SaveStore::Open(dir / "save.db");
+  std::int64_t results = 0;
+  for (auto _ : state) {
+    std::optional<engine::SaveBatch> batch;
+    if (batched) batch.emplace(*store);
+    store->AddInt("cash", 1560);
+    store->SetInt("RaceLapsmode", static_cast<int>(results % 10));
+    store->SetInt("firsttime_racelaps" + std::to_string(results % 10), 1);
+    batch.reset();
+    if (++results % (kWritesPerScene / 3) == 0) {
+      state.PauseTiming();
+      store->Checkpoint();
+      state.ResumeTiming();
+    }
+  }
+  state.SetLabel(batched ? "one batch" : "three transactions");
+}
+BENCHMARK(BM_StoreResult)->Arg(0)->Arg(1);
 
 }  // namespace

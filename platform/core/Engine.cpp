@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneRunner.h"
 #include "platform/services/AddressBook.h"
+#include "platform/services/PlayerNotices.h"
 #include "platform/store/SaveStore.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ Engine::Engine(std::unique_ptr<SaveStore> store, const EngineConfig& config)
     : config_(config),
       store_(std::move(store)),
       addresses_(std::make_unique<AddressBook>()),
+      notices_(std::make_unique<PlayerNotices>()),
       random_(config.seed ? Random(*config.seed) : Random::FromEntropy()),
       systemMemoryMb_(config.memoryMbOverride ? *config.memoryMbOverride : ReadSystemMemoryMb()) {}
 
@@ -90,7 +92,9 @@ void Engine::LoadPending() {
     entry->builder(*active_);
   } catch (const std::exception& e) {
     // Bad game data: say exactly what, drop the half-built scene and go somewhere that works.
-    log::Error("scene ", entry->buildIndex, " (", entry->name, ") could not be built: ", e.what());
+    sceneBuildError_ =
+        "scene " + std::to_string(entry->buildIndex) + " (" + entry->name + ") could not be built: " + e.what();
+    log::Error(sceneBuildError_);
     active_.reset();
     if (entry->buildIndex != fallbackScene_ && FindScene(fallbackScene_)) {
       log::Error("going to scene ", fallbackScene_, " instead");

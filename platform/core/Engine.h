@@ -18,6 +18,7 @@ namespace engine {
 
 class SaveStore;
 class AddressBook;
+class PlayerNotices;
 
 /// What a front end does inside the frame: read input first, draw after the late-frame hooks.
 class FrameHooks {
@@ -64,6 +65,8 @@ class Engine {
 
   /// Addresses the game may open (store page, privacy policy...), from the game's settings.
   AddressBook& addresses() { return *addresses_; }
+  /// Messages for the player that no scene owns; a front end with a screen draws them.
+  PlayerNotices& notices() { return *notices_; }
 
   // Scenes.
   /// Puts a scene in the table under its build index and name (the content code does this).
@@ -73,6 +76,8 @@ class Engine {
   bool LoadScene(int buildIndex);
   bool LoadScene(std::string_view name);
   /// Asks for the active scene afresh, after the current frame.
+  /// There is a scene under that build index.
+  bool HasScene(int buildIndex) const { return FindScene(buildIndex) != nullptr; }
   void ReloadScene();
   /// The scene being played, or nullptr before the first load.
   Scene* activeScene() { return active_.get(); }
@@ -80,8 +85,11 @@ class Engine {
   int activeSceneIndex() const { return active_ ? active_->buildIndex() : -1; }
   /// A load was asked for and has not happened yet.
   bool hasPendingLoad() const { return pendingLoad_.has_value(); }
-  /// Where the game goes when a scene's builder fails on bad data (the main menu).
+  /// Where the game goes when a scene's builder fails on bad data (the main menu); an index with
+  /// no scene (-1) makes such a failure quit the game instead.
   void setFallbackScene(int buildIndex) { fallbackScene_ = buildIndex; }
+  /// Why the last scene that failed to build failed (its log line); empty while none has.
+  const std::string& sceneBuildError() const { return sceneBuildError_; }
   // For front ends (and the test fixture); refused, with an error, from inside a frame.
   /// Loads the asked-for scene now; front ends call it once before the first frame.
   void ApplyPendingLoad();
@@ -109,6 +117,7 @@ class Engine {
   EngineConfig config_;
   std::unique_ptr<SaveStore> store_;
   std::unique_ptr<AddressBook> addresses_;
+  std::unique_ptr<PlayerNotices> notices_;
   Time time_;
   Random random_;
   int systemMemoryMb_;
@@ -120,6 +129,7 @@ class Engine {
   int maxStepsPerFrame_ = 8;
   int fallbackScene_ = 1;
   bool busy_ = false;  // inside RunFrame or a scene load
+  std::string sceneBuildError_;
   bool quitRequested_ = false;
 };
 

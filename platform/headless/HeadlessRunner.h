@@ -15,7 +15,8 @@ struct HeadlessOptions {
   FrameHooks* hooks = nullptr;
 };
 
-/// Runs frames until the game quits or the game time is up; returns the frames run.
+/// Runs frames until the game quits, the game time is up or no scene is left to run; returns
+/// the frames run.
 long RunHeadless(Engine& engine, const HeadlessOptions& options);
 
 }  // namespace engine

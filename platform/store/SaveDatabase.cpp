@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <span>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -9,9 +11,14 @@
 namespace engine {
 namespace {
 
-// Long enough to ride out another connection's brief lock (a checkpoint, a `save dump` starting
-// up), short enough that a write made during play never stalls a frame for noticeably long.
+// Long enough to ride out a brief lock by some other program looking at the file, short enough
+// that a second copy of the game is told at once that the save is taken.
 constexpr int kBusyWaitMs = 250;
+
+// The exclusive locking mode is set before the file is first read: the connection then keeps the
+// file locked from its first access until it closes, which is what refuses a second copy of the
+// game, and keeps the journal's index in memory (no -shm file) since no one else may share it.
+constexpr const char* kLockForTheRun = "PRAGMA locking_mode=EXCLUSIVE";
 
 // Autocheckpoints are off because folding the journal into the file costs milliseconds and would
 // land on whichever write crossed the threshold, in the middle of a frame; the engine calls
@@ -26,19 +33,34 @@ constexpr const char* kSettingsAndSchema =
     "  value"
     ") WITHOUT ROWID;";
 
+constexpr const char* kReadAll = "SELECT kind, value, key FROM save_values ORDER BY key";
+
 struct Failure {
+  OpenFailure failure;
   int code;
   std::string message;
 };
 
-Failure LastFailure(sqlite3* db) { return {sqlite3_errcode(db), sqlite3_errmsg(db)}; }
+int Primary(int code) { return code & 0xff; }
 
-bool IsBusy(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+OpenFailure Classify(int code) {
+  switch (Primary(code)) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return OpenFailure::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return OpenFailure::InUse;
+    default: return OpenFailure::Unwritable;
+  }
 }
 
-OpenAttempt Refused(const Failure& failure) { return {std::nullopt, IsBusy(failure.code), failure.message}; }
+Failure LastFailure(sqlite3* db) {
+  const int code = sqlite3_extended_errcode(db);
+  return {Classify(code), code, sqlite3_errmsg(db)};
+}
+
+OpenAttempt Refused(const Failure& failure, int systemErrno) {
+  return {std::nullopt, failure.failure, KindOfFailure(failure.code, systemErrno), failure.message};
+}
 
 // Runs a one-row pragma and hands back its answer.
 std::optional<Failure> AskPragma(sqlite3* db, std::string_view pragma, std::string& answer) {
@@ -48,64 +70,155 @@ std::optional<Failure> AskPragma(sqlite3* db, std::string_view pragma, std::stri
   return std::nullopt;
 }
 
+std::optional<Failure> Run(sqlite3* db, const char* sql) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return LastFailure(db);
+  return std::nullopt;
+}
+
 // The full integrity check rather than quick_check: a save file is a few pages, so the extra
 // thoroughness costs nothing noticeable at start-up.
 std::optional<Failure> CheckIntegrity(sqlite3* db) {
   std::string verdict;
   if (auto failure = AskPragma(db, "PRAGMA integrity_check", verdict)) return failure;
   // The verdict lists every damaged page, one per line; the first tells enough for the log.
-  if (verdict != "ok") return Failure{SQLITE_CORRUPT, "integrity check: " + verdict.substr(0, verdict.find('\n'))};
+  if (verdict != "ok") {
+    return Failure{OpenFailure::Damaged, SQLITE_CORRUPT, "integrity check: " + verdict.substr(0, verdict.find('\n'))};
+  }
+  return std::nullopt;
+}
+
+std::optional<Failure> CheckWritable(sqlite3* db) {
+  // SQLite quietly opens a file it may not write read-only; every write would then fail.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    return Failure{OpenFailure::Unwritable, SQLITE_READONLY, "the file is read-only"};
+  }
   return std::nullopt;
 }
 
 std::optional<Failure> EnterWalMode(sqlite3* db) {
   std::string mode;
   if (auto failure = AskPragma(db, "PRAGMA journal_mode=WAL", mode)) return failure;
-  // Some file systems cannot share the WAL index; the store still works there, only slower.
+  // Some file systems cannot take the WAL journal; the store still works there, only slower.
   if (mode != "wal") log::Warn("save store: the save file stays in journal mode '", mode, "', writes will be slower");
   return std::nullopt;
 }
 
-std::optional<Failure> PrepareStatements(sqlite3* db, SaveStatements& statements) {
-  const std::pair<sqlite::Statement*, std::string_view> wanted[] = {
-      {&statements.write,
-       "INSERT INTO save_values(key, kind, value) VALUES(?1, ?2, ?3) "
-       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
-      {&statements.read, "SELECT kind, value FROM save_values WHERE key = ?1"},
-      {&statements.readAll, "SELECT kind, value, key FROM save_values ORDER BY key"},
-      {&statements.remove, "DELETE FROM save_values WHERE key = ?1"},
-      {&statements.removeAll, "DELETE FROM save_values"},
-  };
+// In the exclusive locking mode a write transaction takes the file's exclusive lock and keeps it
+// after it ends. Taking it now, rather than at the first write of the game, is what makes a second
+// copy wait for it and give up while it is still starting.
+std::optional<Failure> TakeTheLock(sqlite3* db) { return Run(db, "BEGIN EXCLUSIVE; COMMIT"); }
+
+using WantedStatement = std::pair<sqlite::Statement*, std::string_view>;
+
+std::optional<Failure> Prepare(sqlite3* db, std::span<const WantedStatement> wanted) {
   for (const auto& [slot, sql] : wanted) {
     *slot = sqlite::Prepare(db, sql, SQLITE_PREPARE_PERSISTENT);
-    if (!*slot) return LastFailure(db);
+    if (!*slot) {
+      Failure failure = LastFailure(db);
+      // A sound database whose save_values table has some other layout is not a save.
+      if (Primary(failure.code) == SQLITE_ERROR) failure.failure = OpenFailure::Damaged;
+      return failure;
+    }
   }
   return std::nullopt;
 }
 
+std::optional<Failure> PrepareStatements(sqlite3* db, SaveStatements& s) {
+  const WantedStatement wanted[] = {
+      {&s.write,
+       "INSERT INTO save_values(key, kind, value) VALUES(?1, ?2, ?3) "
+       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+      {&s.readAll, kReadAll},
+      {&s.remove, "DELETE FROM save_values WHERE key = ?1"},
+      {&s.removeAll, "DELETE FROM save_values"},
+      {&s.beginBatch, "SAVEPOINT save_batch"},
+      {&s.commitBatch, "RELEASE save_batch"},
+      {&s.rollBackBatch, "ROLLBACK TO save_batch"},
+  };
+  return Prepare(db, wanted);
+}
+
+// Each step in turn, until one fails.
+std::optional<Failure> Ready(sqlite3* db, SaveStatements& statements) {
+  // A file that opened read-only is left before anything touches it or its journal.
+  if (auto failure = CheckWritable(db)) return failure;
+  if (auto failure = Run(db, kLockForTheRun)) return failure;
+  // The check runs before anything else so that nothing is written into a damaged file.
+  if (auto failure = CheckIntegrity(db)) return failure;
+  if (auto failure = EnterWalMode(db)) return failure;
+  if (auto failure = TakeTheLock(db)) return failure;
+  if (auto failure = Run(db, kSettingsAndSchema)) return failure;
+  return PrepareStatements(db, statements);
+}
+
+sqlite::Connection OpenHandle(const char* name, int flags, int& opened) {
+  sqlite3* handle = nullptr;
+  opened = sqlite3_open_v2(name, &handle, flags, nullptr);
+  return sqlite::Connection(handle);  // SQLite hands back a handle even when opening fails
+}
+
+// A file: URI for `file` that tells SQLite the file cannot change while it is read, so it needs
+// neither a lock nor a journal index it could not create next to a read-only file.
+std::string ImmutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+std::optional<SaveConnection> ReadOnlyConnection(const std::string& name, int flags) {
+  int opened = SQLITE_OK;
+  sqlite::Connection db = OpenHandle(name.c_str(), flags, opened);
+  if (opened != SQLITE_OK) return std::nullopt;
+  SaveStatements statements;
+  const WantedStatement wanted[] = {{&statements.readAll, kReadAll}};
+  if (CheckIntegrity(db.get()) || Prepare(db.get(), wanted)) return std::nullopt;
+  return SaveConnection{std::move(db), std::move(statements)};
+}
+
 }  // namespace
 
+SaveProblemKind KindOfFailure(int sqliteCode, int systemErrno) {
+  const bool full = Primary(sqliteCode) == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT;
+  return full ? SaveProblemKind::DiskFull : SaveProblemKind::CannotWrite;
+}
+
 OpenAttempt OpenSaveConnection(const std::filesystem::path& file) {
-  sqlite3* handle = nullptr;
-  const int opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  sqlite::Connection db(handle);  // SQLite hands back a handle even when opening fails
-  if (opened != SQLITE_OK) return Refused(db ? LastFailure(db.get()) : Failure{opened, sqlite3_errstr(opened)});
+  int opened = SQLITE_OK;
+  sqlite::Connection db = OpenHandle(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, opened);
+  if (opened != SQLITE_OK) {
+    const Failure failure = db ? LastFailure(db.get()) : Failure{Classify(opened), opened, sqlite3_errstr(opened)};
+    return Refused(failure, db ? sqlite3_system_errno(db.get()) : 0);
+  }
   sqlite3_busy_timeout(db.get(), kBusyWaitMs);
   // Until the file has passed its check, closing must not fold a journal found beside it into the
   // file, nor then delete that journal: both belong to the player's old save and are kept aside.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-  // The check runs before anything else so that nothing is written into a damaged file.
-  if (auto failure = CheckIntegrity(db.get())) return Refused(*failure);
-  if (auto failure = EnterWalMode(db.get())) return Refused(*failure);
-  if (sqlite3_exec(db.get(), kSettingsAndSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return Refused(LastFailure(db.get()));
-  }
-  // A sound database whose save_values table has some other layout is not a save and fails here.
   SaveStatements statements;
-  if (auto failure = PrepareStatements(db.get(), statements)) return Refused(*failure);
+  if (auto failure = Ready(db.get(), statements)) return Refused(*failure, sqlite3_system_errno(db.get()));
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  return {SaveConnection{std::move(db), std::move(statements)}, false, {}};
+  return {SaveConnection{std::move(db), std::move(statements)}, OpenFailure::None, {}, {}};
+}
+
+std::optional<SaveConnection> OpenSaveForReading(const std::filesystem::path& file) {
+  // Opened as immutable, SQLite reads the file alone and creates nothing beside it. A journal left
+  // by a crash may hold the last progress, which only a plain read-only open sees (SQLite then
+  // adds its scratch index, "-shm", when the folder lets it).
+  std::filesystem::path journal = file;
+  journal += "-wal";
+  std::error_code noJournal;
+  if (std::filesystem::file_size(journal, noJournal) > 0 && !noJournal) {
+    if (auto connection = ReadOnlyConnection(file.string(), SQLITE_OPEN_READONLY)) return connection;
+  }
+  return ReadOnlyConnection(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 }  // namespace engine

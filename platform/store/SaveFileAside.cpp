@@ -6,7 +6,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/store/StoreError.h"
 
 namespace engine {
 namespace {
@@ -41,23 +40,25 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::chro
   return candidate;
 }
 
-void Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::error_code error;
-  std::filesystem::rename(from, to, error);
-  if (error) throw StoreError("cannot move the unusable save file " + from.string() + " aside: " + error.message());
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+  std::error_code failure;
+  std::filesystem::rename(from, to, failure);
+  if (failure) error = "cannot move " + from.string() + " aside: " + failure.message();
+  return !failure;
 }
 
 }  // namespace
 
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::chrono::system_clock::time_point when) {
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                               std::chrono::system_clock::time_point when, std::string& error) {
   const std::filesystem::path aside = FreeAsideName(file, when);
   // Companions first: if one cannot move, the main file stays where it is and no fresh save is
   // started beside a journal that is not its own.
   for (std::string_view suffix : kCompanionSuffixes) {
     const std::filesystem::path companion = WithSuffix(file, suffix);
-    if (Taken(companion)) Rename(companion, WithSuffix(aside, suffix));
+    if (Taken(companion) && !Rename(companion, WithSuffix(aside, suffix), error)) return std::nullopt;
   }
-  Rename(file, aside);
+  if (!Rename(file, aside, error)) return std::nullopt;
   return aside;
 }
 

@@ -3,8 +3,8 @@
 
 namespace engine {
 
-/// The save file could not be used at all: not even a fresh one could be made in its place, or
-/// another running copy of the game holds it locked.
+/// The save file cannot be used because another process holds it locked: most likely a second
+/// running copy of the game, which keeps the player's progress in it.
 class StoreError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -1,6 +1,7 @@
 #include "platform/desktop/render/FrameRenderer.h"
 
 #include "platform/core/Engine.h"
+#include "platform/services/PlayerNotices.h"
 
 namespace engine::desktop {
 
@@ -17,7 +18,8 @@ void FrameRenderer::Draw(Engine& engine, GLuint framebuffer, int width, int heig
   scene_.Render(*active, engine.time().deltaTime(), engine.time().time(), framebuffer, width, height,
                 ui_.fontTexture());
   const CanvasMapping mapping = MapCanvas(width, height, uiScale);
-  ui_.Draw(CollectUi(*active, mapping), mapping, highlight, scene_.cache());
+  ui_.Draw(CollectUi(*active, mapping), mapping, highlight, scene_.cache(),
+           engine.notices().Showing(engine.time().unscaledTime()));
 }
 
 }  // namespace engine::desktop

@@ -13,7 +13,8 @@ namespace engine::desktop {
 
 class FrameRenderer {
  public:
-  /// Draws the active scene of `engine` into `framebuffer` (`width` x `height` pixels).
+  /// Draws the active scene of `engine` into `framebuffer` (`width` x `height` pixels), with the
+  /// notice for the player that is due, if any.
   void Draw(Engine& engine, GLuint framebuffer, int width, int height, float uiScale, const UiHighlight& highlight);
 
   SceneRenderer& scene() { return scene_; }

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "platform/desktop/ui/FontAtlas.h"
+#include "platform/desktop/ui/NoticePainter.h"
 
 namespace engine::desktop {
 namespace {
@@ -33,13 +34,14 @@ UiRenderer::UiRenderer() {
 UiRenderer::~UiRenderer() { ImGui::DestroyContext(context_); }
 
 void UiRenderer::Draw(const std::vector<UiNode>& nodes, const CanvasMapping& mapping, const UiHighlight& highlight,
-                      GpuCache& cache) {
+                      GpuCache& cache, std::string_view notice) {
   ContextScope scope(context_);
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(mapping.pixels.x, mapping.pixels.y);
   io.DeltaTime = 1.0f / 60.0f;
   ImGui::NewFrame();
   PaintUi(*ImGui::GetBackgroundDrawList(), nodes, mapping, highlight, cache);
+  PaintNotice(*ImGui::GetForegroundDrawList(), notice, mapping);
   ImGui::Render();
   drawer_.Draw(*ImGui::GetDrawData(), int(mapping.pixels.x), int(mapping.pixels.y));
 }

@@ -76,6 +76,8 @@ TEST(SceneLoad, ASceneWhoseBuilderFailsFallsBackAndTheGameGoesOn) {
   EXPECT_EQ(fx.engine().activeSceneIndex(), 1);
   EXPECT_NE(fx.scene().Find("menu-thing"), nullptr);
   EXPECT_FALSE(fx.engine().quitRequested());
+  EXPECT_EQ(fx.engine().sceneBuildError(),
+            "scene 2 (Broken) could not be built: levels.json: 'levels[3].length' is missing");
 
   fx.engine().RegisterScene(3, "AlsoBroken", [](engine::Scene&) { throw std::runtime_error("bad"); });
   fx.engine().setFallbackScene(3);  // nowhere sound to go: the game stops cleanly

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,15 +67,17 @@ struct Round {
   int status = 0;                       ///< from waitpid
 };
 
-// Starts a writer, lets it write for `runFor` after its first report, then SIGKILLs it.
-Round WriteAndKill(const std::filesystem::path& save, std::uint32_t first, std::chrono::milliseconds runFor) {
+// Forks `writer` (which never returns), lets it run for `runFor` after its first report, then
+// SIGKILLs it.
+Round KillChild(const std::function<void(int reportFd)>& writer, std::chrono::milliseconds runFor) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
     close(pipeFds[0]);
-    WriteUntilKilled(save, first, pipeFds[1]);
+    writer(pipeFds[1]);
+    _exit(4);
   }
   close(pipeFds[1]);
   const int reports = pipeFds[0];
@@ -99,6 +102,10 @@ Round WriteAndKill(const std::filesystem::path& save, std::uint32_t first, std::
   round.reported.resize(received.size() / sizeof(std::uint32_t));
   std::memcpy(round.reported.data(), received.data(), round.reported.size() * sizeof(std::uint32_t));
   return round;
+}
+
+Round WriteAndKill(const std::filesystem::path& save, std::uint32_t first, std::chrono::milliseconds runFor) {
+  return KillChild([&](int reportFd) { WriteUntilKilled(save, first, reportFd); }, runFor);
 }
 
 TEST(SaveStoreCrashTest, EveryReturnedWriteSurvivesSigkill) {
@@ -133,6 +140,75 @@ TEST(SaveStoreCrashTest, EveryReturnedWriteSurvivesSigkill) {
     ASSERT_EQ(store->GetInt(Key(index)), static_cast<int>(index)) << Key(index);
   }
   EXPECT_TRUE(store_test::FilesStartingWith(dir.path(), "save.db.corrupt").empty());
+}
+
+// --- One result, several keys ------------------------------------------------------------------
+
+// Writes results (cash, progress and marker of one win) in batches, reporting each one done; with
+// `stopInside` it reports once the first result is half written and waits there to be killed.
+[[noreturn]] void WriteResultsUntilKilled(const std::filesystem::path& save, bool stopInside, int reportFd) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  try {
+    const auto store = SaveStore::Open(save);
+    auto report = [reportFd](std::uint32_t i) {
+      if (write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+    };
+    for (std::uint32_t i = 1; i <= kMaxWritesPerRound; ++i) {
+      {
+        SaveBatch result(*store);
+        store->SetInt("cash", static_cast<int>(i));
+        store->SetInt("RaceLapsmode", static_cast<int>(i));
+        if (stopInside) {
+          report(i);
+          pause();
+        }
+        store->SetString("firsttime_racelaps19", std::to_string(i));
+      }
+      report(i);
+    }
+  } catch (...) {
+    _exit(2);
+  }
+  _exit(0);
+}
+
+Round KillResultWriter(const std::filesystem::path& save, bool stopInside, std::chrono::milliseconds runFor) {
+  return KillChild([&](int reportFd) { WriteResultsUntilKilled(save, stopInside, reportFd); }, runFor);
+}
+
+// The three keys of a result as the file holds them; they must always name the same result.
+void ExpectWholeResult(const std::filesystem::path& save, std::uint32_t atLeast) {
+  EXPECT_EQ(RawSqlite(save).IntegrityVerdict(), "ok");
+  const auto store = SaveStore::Open(save);
+  const int cash = store->GetInt("cash");
+  EXPECT_EQ(store->GetInt("RaceLapsmode"), cash);
+  EXPECT_EQ(store->GetString("firsttime_racelaps19"), cash == 0 ? "" : std::to_string(cash));
+  EXPECT_GE(static_cast<std::uint32_t>(cash), atLeast);
+}
+
+TEST(SaveStoreCrashTest, AResultKilledHalfWrittenLeavesNoneOfIt) {
+  const ScratchDir dir;
+  const std::filesystem::path save = dir / "save.db";
+  const Round round = KillResultWriter(save, true, std::chrono::milliseconds(kMaxRunMs));
+  ASSERT_TRUE(KilledOrFinished(round.status)) << "writer ended with status " << round.status;
+  ASSERT_EQ(round.reported, std::vector<std::uint32_t>{1u}) << "the writer never got inside the result";
+  const auto store = SaveStore::Open(save);
+  EXPECT_TRUE(store->All().empty()) << "cash and progress of a result whose marker was never written";
+}
+
+TEST(SaveStoreCrashTest, ResultsKilledAtRandomAreNeverTorn) {
+  const ScratchDir dir;
+  const std::filesystem::path save = dir / "save.db";
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> runMs(kMinRunMs, kMaxRunMs);
+  for (int roundIndex = 0; roundIndex < kRounds; ++roundIndex) {
+    SCOPED_TRACE("round " + std::to_string(roundIndex));
+    const Round round = KillResultWriter(save, false, std::chrono::milliseconds(runMs(random)));
+    ASSERT_TRUE(KilledOrFinished(round.status)) << "writer ended with status " << round.status;
+    ExpectWholeResult(save, round.reported.empty() ? 0 : round.reported.back());
+  }
 }
 
 }  // namespace

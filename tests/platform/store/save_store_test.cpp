@@ -234,47 +234,31 @@ TEST_F(SaveStoreTest, CreatesMissingFolders) {
   EXPECT_EQ(store->GetInt("x"), 1);
 }
 
-TEST_F(SaveStoreTest, ThrowsWhenNoSaveFileCanBeMade) {
+TEST_F(SaveStoreTest, WithNoPlaceForASaveFileTheGamePlaysOnUnsaved) {
   const std::filesystem::path plainFile = dir_ / "not-a-folder";
   WriteBytes(plainFile, "plain file");
-  EXPECT_THROW(SaveStore::Open(plainFile / "save.db"), StoreError);
+  const CapturedLog log(dir_ / "log.txt");
+  const auto store = SaveStore::Open(plainFile / "save.db");
+  ASSERT_TRUE(store->problem().has_value());
+  EXPECT_EQ(store->problem()->kind, SaveProblemKind::CannotWrite);
+  EXPECT_NE(store->problem()->reason.find((plainFile / "save.db").string()), std::string::npos);
+  store->SetInt("cash", 700);
+  EXPECT_EQ(store->GetInt("cash"), 700) << "the run goes on with what it wrote";
   EXPECT_EQ(ReadBytes(plainFile), "plain file");
+  const std::string logged = log.Text();
+  EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
 }
 
-TEST_F(SaveStoreTest, RefusedWritesAreLoggedAndPlayGoesOn) {
-  const auto store = OpenSave();
-  store->SetInt("kept", 1);
-  RawSqlite other(SaveFile());
-  for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
-    other.Exec("CREATE TRIGGER refuse_"s + event + " BEFORE " + event +
-               " ON save_values BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
-  }
-  struct RefusedWrite {
-    std::string name;
-    std::function<void(SaveStore&)> write;
-    std::string logMentions;
-  };
-  const RefusedWrite writes[] = {
-      {"int over a key", [](SaveStore& s) { s.SetInt("kept", 2); }, "'kept'"},
-      {"float to a new key", [](SaveStore& s) { s.SetFloat("new-float", 1.5f); }, "'new-float'"},
-      {"string to a new key", [](SaveStore& s) { s.SetString("new-string", "x"); }, "'new-string'"},
-      {"delete a key", [](SaveStore& s) { s.DeleteKey("kept"); }, "'kept'"},
-      {"delete all", [](SaveStore& s) { s.DeleteAll(); }, "every key"},
-  };
-  int round = 0;
-  for (const RefusedWrite& refused : writes) {
-    SCOPED_TRACE(refused.name);
-    const CapturedLog log(dir_ / ("log-" + std::to_string(round++) + ".txt"));
-    EXPECT_NO_THROW(refused.write(*store));
-    const std::string logged = log.Text();
-    EXPECT_NE(logged.find("[error]"), std::string::npos) << logged;
-    EXPECT_NE(logged.find(refused.logMentions), std::string::npos) << logged;
-    EXPECT_NE(logged.find("disk says no"), std::string::npos) << logged;
-    EXPECT_EQ(store->All(), (std::vector<StoredValue>{{"kept", ValueKind::Int, "1"}}));
-  }
-  other.Exec("DROP TRIGGER refuse_INSERT; DROP TRIGGER refuse_UPDATE; DROP TRIGGER refuse_DELETE");
-  store->SetInt("kept", 3);
-  EXPECT_EQ(store->GetInt("kept"), 3);
+// Two copies of the game on one save would each write over the other's progress.
+TEST_F(SaveStoreTest, ASecondStoreOnAnOpenSaveIsRefusedUntilTheFirstCloses) {
+  auto first = OpenSave();
+  first->SetInt("cash", 3820);
+  EXPECT_THROW(OpenSave(), StoreError);
+  first->SetInt("cash", 3900);
+  EXPECT_FALSE(first->problem().has_value()) << "the first copy keeps saving";
+  first.reset();
+  EXPECT_EQ(OpenSave()->GetInt("cash"), 3900);
+  EXPECT_TRUE(store_test::FilesStartingWith(dir_.path(), "save.db.corrupt").empty());
 }
 
 TEST_F(SaveStoreTest, SaveLockedByAnotherProgramIsLeftAlone) {
@@ -370,7 +354,6 @@ TEST(SaveStoreRecoveryTest, UnusableSaveIsKeptAsideAndAFreshOneStarts) {
   const Damage damages[] = {
       {"random bytes", FillWithNoise},
       {"damaged pages", DamagePages},
-      {"a folder in its place", MakeFolder},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
@@ -397,6 +380,21 @@ TEST(SaveStoreRecoveryTest, UnusableSaveIsKeptAsideAndAFreshOneStarts) {
     EXPECT_EQ(RawSqlite(save).IntegrityVerdict(), "ok");
     EXPECT_EQ(SaveStore::Open(save)->GetInt("fresh"), 5);
   }
+}
+
+// A folder may hold anything of the player's: it is never renamed, and nothing is written into it.
+TEST(SaveStoreRecoveryTest, AFolderInThePlaceOfTheSaveIsLeftAlone) {
+  const ScratchDir dir;
+  const std::filesystem::path save = dir / "save.db";
+  MakeFolder(save);
+  const std::string before = Snapshot(save);
+  const auto store = SaveStore::Open(save);
+  ASSERT_TRUE(store->problem().has_value());
+  EXPECT_NE(store->problem()->reason.find("is a folder"), std::string::npos) << store->problem()->reason;
+  store->SetString("Race", "racelevel");
+  EXPECT_EQ(store->GetString("Race"), "racelevel");
+  EXPECT_TRUE(AsideFiles(dir.path()).empty());
+  EXPECT_EQ(Snapshot(save), before);
 }
 
 TEST(SaveStoreRecoveryTest, SomeoneElsesDatabaseIsKeptAside) {
@@ -451,7 +449,8 @@ TEST(SaveFileAsideTest, NamesCarryTheLocalTimeAndACounterWhenTaken) {
     const auto when = sys_days{March / 5 / 2024} + 14h + 7min + 9s;
     for (const std::string content : {"first", "second", "third"}) {
       WriteBytes(save, content);
-      asides.push_back(MoveAside(save, when));
+      std::string error;
+      asides.push_back(MoveAside(save, when, error).value_or("failed: " + error));
     }
   }
   const std::filesystem::path first = dir / "save.db.corrupt-20240305-140709";
