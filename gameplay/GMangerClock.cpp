@@ -18,6 +18,7 @@ void GManger::BestTime(int lap) {
   RunWideValues& clock = RunWide();
   const int minutes = clock.MinuteCount;
   const int seconds = clock.SecondCount;
+  const engine::SaveBatch lapRecord(store());
   store().SetInt(keys::kBestMinSave, minutes);
   store().SetInt(keys::kBestSecSave, seconds);
   store().SetFloat(keys::kBestMilliSec, clock.MilliCount);

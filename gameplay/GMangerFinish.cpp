@@ -161,7 +161,7 @@ void OpenNextQualify(GManger& gm) {
   }
   if (gm.XtrememodeLevels.size() == static_cast<std::size_t>(X) + 1) {
     // After the last xtreme level there is no next qualifying run to open.
-    store.SetInt(keys::kXtremeQualifyLevel, store.GetInt(keys::kXtremeQualifyLevel) - 1);
+    store.AddInt(keys::kXtremeQualifyLevel, -1);
     ShowObject(gm.itemsUnlocked, false, "itemsUnlocked");
     ShowObject(gm.nextRacebutton, false, "nextRacebutton");
   }
@@ -212,6 +212,9 @@ engine::Sequence GManger::FinishRace(int /*pos: the place is read from the truck
     engine::log::Warn("GManger::FinishRace: no player race truck to read the result from");
     co_return;
   }
+  // One result is one write: its progress, markers and payout reach the save together or not at
+  // all. The batch stays within this frame (no co_await below it).
+  const engine::SaveBatch result(store());
   if (mode == EventMode::Race) FinishRaceEvent(*this, Finaltime);
   else FinishXtremeEvent(*this, Finaltime);
 }

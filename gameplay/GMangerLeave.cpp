@@ -44,6 +44,7 @@ void GManger::NextLevel() {
   AskLevelAdvert(*this);
   HideAdvertBanner(*this);
   SendLeaveEvents(*this, LeaveEvent::Next);
+  const engine::SaveBatch nextLevel(store());
   if (ModeOf(*this) == EventMode::Xtreme) {
     // An xtreme level alternates: its qualifying run opens its race, its race the next level.
     RaiseLevelCompleteAdvert(*this);
@@ -61,6 +62,7 @@ void GManger::NextLevel() {
 }
 
 void GManger::Skip(const std::string& /*SceneName: the next level is always this scene*/) {
+  const engine::SaveBatch skip(store());
   if (ModeOf(*this) == EventMode::Race) WriteRaceWinProgress(*this);
   ResetTime();
   HideAdvertBanner(*this);

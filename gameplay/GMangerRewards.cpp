@@ -39,7 +39,7 @@ void GManger::CheckRaceCashPrice(int lvl, int skill) {
 }
 
 void GManger::CheckCash() {
-  store().SetInt(keys::kCash, store().GetInt(keys::kCash) + totalmoney);
+  store().AddInt(keys::kCash, totalmoney);  // saturates: no stored cash can overflow
   ShowCash(*this);
 }
 
@@ -71,7 +71,9 @@ void GManger::UnlockTruck() {
   if (store().GetString(owned) == keys::kWordUnlock) return;
   const int balance = store().GetInt(keys::kCash);
   if (balance < kOfferedTruckPrice) return;
-  store().SetInt(keys::kCash, balance - kOfferedTruckPrice);
+  // Paying and owning reach the save together.
+  const engine::SaveBatch purchase(store());
+  store().AddInt(keys::kCash, -kOfferedTruckPrice);
   // The truck just bought becomes the one driven (raising the old choice by one would pick a
   // truck the player may not own once a later truck was chosen in the garage).
   store().SetInt(keys::kSelectedRaceCar, kOfferedTruck);

@@ -2,6 +2,7 @@
 // the rating prompt, rewarded adverts and the xtreme announcement.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "gameplay/GManger.h"
@@ -41,6 +42,28 @@ TEST(RewardsPayout, EachPlacePaysThePrizePartAndTheSkillPart) {
     EXPECT_EQ(event.store().GetInt(keys::kCash), c.cashAfter);
     EXPECT_EQ(gm.cash->text, std::to_string(c.cashAfter));
     EXPECT_TRUE(EventScene::Shown(gm.cash));
+  }
+}
+
+TEST(RewardsPayout, CashAtEitherEndOfItsRangeSaturatesInsteadOfWrapping) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const struct {
+    int cashBefore, racePrice, place, cashAfter;
+  } cases[] = {
+      {kMax, 1000, 1, kMax},         // a hand-edited fortune plus a prize
+      {kMax - 10, 1000, 1, kMax},    // a prize that crosses the ceiling
+      {kMin, 0, 2, kMin},            // a debt at the floor and a negative payout
+      {kMax, 0, 2, kMax - 380},      // below the ceiling a sum is exact
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.cashBefore << " + prize " << c.racePrice);
+    EventScene event;
+    event.store().SetInt(keys::kCash, c.cashBefore);
+    event.game.options.level = [price = c.racePrice](mt::LevelData& level) { level.racePrice = price; };
+    event.StartRace(5);
+    event.Finish(c.place);
+    EXPECT_EQ(event.store().GetInt(keys::kCash), c.cashAfter);
+    EXPECT_EQ(event.gm().cash->text, std::to_string(c.cashAfter));
   }
 }
 
