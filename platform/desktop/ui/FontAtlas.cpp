@@ -52,8 +52,8 @@ FontAtlas::FontAtlas() : atlas_(IM_NEW(ImFontAtlas)()) {
     }
   }
   if (!atlas_->Build()) log::Warn("the font atlas could not be built; text will not show");
-  atlas_->GetTexDataAsRGBA32(&pixels_, &width_, &height_);
-  rgba_ = pixels_;
+  // Coverage only: ImGui's white RGBA copy would be four times the size, kept for nothing.
+  atlas_->GetTexDataAsAlpha8(&pixels_, &width_, &height_);
   // The atlas texture is always drawn through texture id 0 (each GL context binds its own copy).
   atlas_->SetTexID(nullptr);
 }

@@ -24,7 +24,8 @@ class FontAtlas {
   ImFontAtlas& atlas() { return *atlas_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::uint8_t* rgba() const { return rgba_; }
+  /// The glyphs' coverage, one byte per pixel (kept: each GL context uploads its own copy).
+  const std::uint8_t* coverage() const { return pixels_; }
 
   FontAtlas(const FontAtlas&) = delete;
   FontAtlas& operator=(const FontAtlas&) = delete;
@@ -36,7 +37,6 @@ class FontAtlas {
   ImFontAtlas* atlas_;
   ImFont* fonts_[2][2] = {};  // [bold][large]
   unsigned char* pixels_ = nullptr;
-  const std::uint8_t* rgba_ = nullptr;
   int width_ = 0, height_ = 0;
 };
 

@@ -66,6 +66,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowRequest& request, std::stri
     return nullptr;
   }
   auto made = std::unique_ptr<GlWindow>(new GlWindow(std::move(video), window, context, request.hidden ? WindowMode::Windowed : request.mode));
+  made->presents_ = !request.hidden && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0;
   made->SetVsync(request.vsync && !request.hidden);
   log::Info("OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -125,6 +126,12 @@ int GlWindow::refreshRate() const {
   return 60;
 }
 
-void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::Swap() {
+  // Offscreen the window is a pbuffer, whose swap shows nothing and flushes nothing: the software
+  // driver would queue frame after frame of draw calls (gigabytes within a race). Waiting for each
+  // frame is what a visible window's swap does anyway.
+  if (presents_) SDL_GL_SwapWindow(window_);
+  else glFinish();
+}
 
 }  // namespace engine::desktop

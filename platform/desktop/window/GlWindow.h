@@ -43,6 +43,7 @@ class GlWindow {
   void SetVsync(bool on);
   /// Refresh rate of the window's display in Hz (60 when it is not known).
   int refreshRate() const;
+  /// Shows the frame drawn; where nothing is shown, waits until the driver has drawn it.
   void Swap();
 
  private:
@@ -52,6 +53,7 @@ class GlWindow {
   SDL_Window* window_;
   void* context_;
   WindowMode mode_;
+  bool presents_ = false;  // frames reach a screen (not offscreen, not hidden)
 };
 
 }  // namespace engine::desktop
