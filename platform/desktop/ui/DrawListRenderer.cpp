@@ -36,7 +36,7 @@ void main() { fragColor = vColor * texture(uTexture, vUv); }
 
 DrawListRenderer::DrawListRenderer() : program_("ui", kVertex, kFragment) {
   const FontAtlas& atlas = FontAtlas::Shared();
-  font_.UploadCoverage(atlas.width(), atlas.height(), atlas.coverage(), true);
+  font_.UploadCoverage(atlas.width(), atlas.height(), atlas.Coverage().data(), true);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
