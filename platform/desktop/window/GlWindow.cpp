@@ -1,5 +1,7 @@
 #include "platform/desktop/window/GlWindow.h"
 
+#include <malloc.h>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -25,6 +27,11 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowRequest& request, std::stri
     error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (SDL_VIDEODRIVER=offscreen renders without one)";
     return nullptr;
   }
+  // glibc raises its mmap threshold whenever a large block is freed, so that later blocks of that
+  // size stay in the heap once freed. With the pixel buffers, textures and driver objects of a
+  // GL front end coming and going, that keeps megabytes resident for good; a fixed threshold
+  // hands them back.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   auto video = std::make_unique<SdlVideo>();
   if (!video->ok()) {
     error = video->error();
