@@ -1,8 +1,9 @@
 #include "platform/desktop/capture/Screenshot.h"
 
 #include <ctime>
+#include <vector>
 
-#include <stb/stb_image_write.h>
+#include <png.h>
 
 #include "platform/core/Paths.h"
 
@@ -22,19 +23,29 @@ std::filesystem::path NextScreenshotFile(const std::filesystem::path& folder) {
   return file;
 }
 
-bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgba,
-              std::string& error) {
-  if (width <= 0 || height <= 0 || rgba.size() < std::size_t(width) * std::size_t(height) * 4) {
+bool WriteScreenshot(const std::filesystem::path& file, GLuint framebuffer, int width, int height, std::string& error) {
+  if (width <= 0 || height <= 0) {
     error = "no picture to write";
     return false;
   }
+  // Read without alpha (what blending left there is no part of the picture) and bottom row
+  // first, as OpenGL keeps it: the PNG writer takes the rows in that order and streams them out,
+  // so the picture is held once, not copied, turned round and encoded whole in memory.
+  std::vector<std::uint8_t> rgb(std::size_t(width) * std::size_t(height) * 3);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  // The framebuffer's alpha is whatever blending left there; a screenshot is opaque.
-  std::vector<std::uint8_t> opaque(rgba.begin(), rgba.begin() + std::ptrdiff_t(std::size_t(width) * height * 4));
-  for (std::size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
-  if (!stbi_write_png(file.c_str(), width, height, 4, opaque.data(), width * 4)) {
-    error = "could not write " + file.string() + (ec ? " (" + ec.message() + ")" : "");
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(width);
+  image.height = png_uint_32(height);
+  image.format = PNG_FORMAT_RGB;
+  const auto bottomUp = -png_int_32(width * 3);
+  if (!png_image_write_to_file(&image, file.c_str(), 0, rgb.data(), bottomUp, nullptr)) {
+    error = "could not write " + file.string() + " (" + (ec ? ec.message() : std::string(image.message)) + ")";
+    png_image_free(&image);
     return false;
   }
   return true;
