@@ -32,7 +32,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowRequest& request, std::stri
   // GL front end coming and going, that keeps megabytes resident for good; a fixed threshold
   // hands them back.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  auto video = std::make_unique<SdlVideo>();
+  auto video = std::make_unique<SdlVideo>(!request.hidden);
   if (!video->ok()) {
     error = video->error();
     return nullptr;
