@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -38,7 +39,8 @@
 #endif
 #endif
 #ifdef MT_SOAK_UNDER_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer allocator's count of live bytes (declared here: GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "platform/desktop/gl/DriverAllocations.h"
+
 namespace engine::desktop {
 namespace {
 
@@ -34,7 +36,13 @@ bool NoDisplayToShow() { return !Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !S
 SdlVideo::SdlVideo(bool onScreen) {
   const bool pinned = onScreen && !Set("SDL_VIDEODRIVER") && !ScreenDrivers().empty();
   if (pinned) SDL_SetHint(SDL_HINT_VIDEODRIVER, ScreenDrivers().c_str());
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  bool started = false;
+  {
+    // SDL asks the session bus on the way, and libdbus keeps (and, when it cannot find one for
+    // the display named, loses) a little memory of its own: not the game's to answer for.
+    [[maybe_unused]] DriverAllocations library;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
   if (pinned) SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // later hidden windows may draw anywhere
   if (!started) {
     error_ = pinned ? "cannot open the display (" + NamedDisplays() + "): " + SDL_GetError()
