@@ -1,11 +1,11 @@
 #include "platform/desktop/capture/Screenshot.h"
 
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
-#include <png.h>
-
 #include "platform/core/Paths.h"
+#include "platform/desktop/capture/PngRows.h"
 
 namespace engine::desktop {
 
@@ -28,27 +28,29 @@ bool WriteScreenshot(const std::filesystem::path& file, GLuint framebuffer, int 
     error = "no picture to write";
     return false;
   }
-  // Read without alpha (what blending left there is no part of the picture) and bottom row
-  // first, as OpenGL keeps it: the PNG writer takes the rows in that order and streams them out,
-  // so the picture is held once, not copied, turned round and encoded whole in memory.
-  std::vector<std::uint8_t> rgb(std::size_t(width) * std::size_t(height) * 3);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = png_uint_32(width);
-  image.height = png_uint_32(height);
-  image.format = PNG_FORMAT_RGB;
-  const auto bottomUp = -png_int_32(width * 3);
-  if (!png_image_write_to_file(&image, file.c_str(), 0, rgb.data(), bottomUp, nullptr)) {
-    error = "could not write " + file.string() + " (" + (ec ? ec.message() : std::string(image.message)) + ")";
-    png_image_free(&image);
-    return false;
-  }
-  return true;
+  // Read a band of rows at a time, without alpha (what blending left there is no part of the
+  // picture), as the PNG writer asks for them: a few hundred kilobytes instead of the frame,
+  // copied and encoded whole in memory.
+  constexpr int kBandRows = 32;
+  const std::size_t rowBytes = std::size_t(width) * 3;
+  std::vector<std::uint8_t> band(rowBytes * kBandRows);
+  int first = 0, count = 0;  // the picture rows [first, first + count) are in the band
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  const RowSource row = [&](int y) {
+    if (y < first || y >= first + count) {
+      first = y;
+      count = std::min(kBandRows, height - y);
+      // OpenGL counts rows from the bottom, and reads the lowest first.
+      glReadPixels(0, height - y - count, width, count, GL_RGB, GL_UNSIGNED_BYTE, band.data());
+    }
+    return band.data() + std::size_t(first + count - 1 - y) * rowBytes;
+  };
+  if (WritePngRows(file, width, height, row, error)) return true;
+  if (ec) error += "; " + ec.message();
+  return false;
 }
 
 }  // namespace engine::desktop
