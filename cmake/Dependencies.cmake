@@ -16,6 +16,7 @@ if(MT_BUILD_DESKTOP)
   find_package(SDL2 CONFIG REQUIRED)
   find_package(SDL2_mixer CONFIG REQUIRED)
   find_package(Freetype REQUIRED)
+  find_package(PNG REQUIRED)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
   pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
   # Debian's imgui is one static archive that already holds the SDL2/OpenGL3 backends and the
@@ -34,6 +35,6 @@ endif()
 set(MT_ENGINE_LIBS PkgConfig::BULLET PkgConfig::FRIBIDI SQLite::SQLite3 tomlplusplus::tomlplusplus Threads::Threads)
 set(MT_DESKTOP_LIBS)
 if(MT_BUILD_DESKTOP)
-  set(MT_DESKTOP_LIBS SDL2::SDL2 SDL2_mixer::SDL2_mixer PkgConfig::EPOXY imgui::imgui Freetype::Freetype PkgConfig::STB
+  set(MT_DESKTOP_LIBS SDL2::SDL2 SDL2_mixer::SDL2_mixer PkgConfig::EPOXY imgui::imgui Freetype::Freetype PNG::PNG PkgConfig::STB
                       tomlplusplus::tomlplusplus)
 endif()

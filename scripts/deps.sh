@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libbullet-dev libsqlite3-dev libepoxy-dev libglm-dev
-  libfribidi-dev libharfbuzz-dev libfreetype-dev libimgui-dev libstb-dev
+  libfribidi-dev libharfbuzz-dev libfreetype-dev libpng-dev libimgui-dev libstb-dev
   nlohmann-json3-dev libtomlplusplus-dev libcli11-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core xvfb mesa-utils libgl1-mesa-dri libegl1 sqlite3
 )

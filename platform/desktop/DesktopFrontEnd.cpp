@@ -4,7 +4,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/desktop/capture/Screenshot.h"
-#include "platform/desktop/gl/RenderTarget.h"
 #include "platform/desktop/input/SceneRoutines.h"
 #include "platform/desktop/input/SdlEvents.h"
 #include "platform/desktop/window/GlWindow.h"
@@ -96,7 +95,7 @@ void DesktopFrontEnd::Capture(Engine& engine, glm::ivec2 size) {
   screenshotAsked_ = false;
   const std::filesystem::path file = timed ? screenshotPath_ : NextScreenshotFile(ScreenshotFolder());
   std::string error;
-  if (WritePng(file, size.x, size.y, ReadPixels(0, size.x, size.y), error)) log::Info("screenshot: ", file.string());
+  if (WriteScreenshot(file, 0, size.x, size.y, error)) log::Info("screenshot: ", file.string());
   else log::Warn("screenshot failed: ", error);
   if (timed) {
     screenshotFailed_ = !error.empty();

@@ -1,6 +1,6 @@
 // The mixer plays the scene's sources for real: SDL's disk driver writes the mixed sound to a
 // file, which the test reads back -- a playing source makes sound at its pitch, a stopped or
-// muted one makes none. Without a sound device the game runs on, silent.
+// muted one makes none. Without a sound device the game runs on, silent, and says so in one line.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -116,6 +116,19 @@ TEST_F(MixerTest, WithoutADeviceTheGameRunsSilent) {
   source->Play();
   Mix(mixer, 0.05);
   EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(MixerTest, ASoundCardThatFailsToOpenIsOneLineInTheLog) {
+  // A card nobody has: ALSA itself would print its complaints before SDL gives up.
+  ScopedEnv alsa{"SDL_AUDIODRIVER", "alsa"}, card{"AUDIODEV", "hw:99"};
+  ::testing::internal::CaptureStderr();
+  {
+    Mixer mixer;
+    EXPECT_FALSE(mixer.open());
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("the game runs silent"), std::string::npos) << said;
 }
 
 TEST(MixerPitch, EngineHumRisesWithSpeed) {

@@ -1,6 +1,7 @@
 // The desktop loop end to end, in a real (offscreen) window: the timed screenshot of the demo
 // scene, F12, Alt+Enter and focus loss as the window reports them, settings file and web
-// addresses read at start, and a clean exit status 3 when there is no display at all.
+// addresses read at start, and a clean exit status 3 when there is no display at all or the
+// one named cannot be opened.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "platform/services/AddressBook.h"
 #include "tests/desktop/DemoScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RunProcess.h"
 #include "tests/support/ScopedEnv.h"
 
 namespace {
@@ -168,6 +170,29 @@ TEST_F(RunDesktopTest, NoDisplayIsOneLineAndStatusThree) {
   EXPECT_EQ(status, engine::desktop::kExitNoDisplay);
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find("no display"), std::string::npos) << said;
+}
+
+// An X display number nobody serves on this machine.
+std::string UnservedDisplay() {
+  for (int n = 4000;; ++n) {
+    const std::string number = std::to_string(n);
+    if (!std::filesystem::exists("/tmp/.X11-unix/X" + number) && !std::filesystem::exists("/tmp/.X" + number + "-lock"))
+      return ":" + number;
+  }
+}
+
+TEST(GameBinaryDisplay, DisplayThatCannotBeOpenedIsOneLineAndStatusThree) {
+  mt::test::TempDir dir;
+  const std::string display = UnservedDisplay();
+  ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt), x("DISPLAY", display), wayland("WAYLAND_DISPLAY", std::nullopt);
+  const auto shot = dir / "shot.png";
+  const auto run = mt::test::RunProcess(mt::test::GameBinary(), {"--scene", "1", "--screenshot", shot.string(), "--at", "0.5",
+                                                                 "--save-file", (dir / "save.db").string()},
+                                        {"SDL_AUDIODRIVER=dummy"});
+  EXPECT_EQ(run.status, engine::desktop::kExitNoDisplay) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find("cannot open the display (DISPLAY=" + display + ")"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(shot)) << "no window, so no picture";
 }
 
 }  // namespace

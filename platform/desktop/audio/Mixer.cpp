@@ -42,7 +42,11 @@ Mixer::Mixer() {
   audioSubsystem_ = true;
   // Asking for no changes makes SDL convert to this format, which the voices write directly.
   if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    alsaMessages_.Flush();  // the details, in the debug log, before the one line that counts
     log::Warn("no sound device: ", Mix_GetError(), "; the game runs silent");
+    // No device is looked for again: SDL's watch for new ones would only poke the sound system.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioSubsystem_ = false;
     return;
   }
   open_ = true;
@@ -97,6 +101,7 @@ void Mixer::UpdateSource(AudioSource& source, Voice& voice, float pitchFactor) {
 }
 
 void Mixer::Update(Scene* scene) {
+  alsaMessages_.Flush();
   if (!open_) return;
   for (auto& [source, voice] : voices_) voice.seen = false;
   if (scene) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/desktop/audio/AlsaMessages.h"
 #include "platform/desktop/audio/PitchedVoice.h"
 
 struct Mix_Chunk;
@@ -50,6 +51,7 @@ class Mixer {
   Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
   void DropDeadChunks();
 
+  AlsaMessages alsaMessages_;  // first in, last out: quiet through the device's whole life
   bool open_ = false;
   bool audioSubsystem_ = false;
   int rate_ = 44100, channels_ = 2;

@@ -1,10 +1,11 @@
 #include "platform/desktop/capture/Screenshot.h"
 
+#include <algorithm>
 #include <ctime>
-
-#include <stb/stb_image_write.h>
+#include <vector>
 
 #include "platform/core/Paths.h"
+#include "platform/desktop/capture/PngRows.h"
 
 namespace engine::desktop {
 
@@ -22,22 +23,34 @@ std::filesystem::path NextScreenshotFile(const std::filesystem::path& folder) {
   return file;
 }
 
-bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgba,
-              std::string& error) {
-  if (width <= 0 || height <= 0 || rgba.size() < std::size_t(width) * std::size_t(height) * 4) {
+bool WriteScreenshot(const std::filesystem::path& file, GLuint framebuffer, int width, int height, std::string& error) {
+  if (width <= 0 || height <= 0) {
     error = "no picture to write";
     return false;
   }
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  // The framebuffer's alpha is whatever blending left there; a screenshot is opaque.
-  std::vector<std::uint8_t> opaque(rgba.begin(), rgba.begin() + std::ptrdiff_t(std::size_t(width) * height * 4));
-  for (std::size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
-  if (!stbi_write_png(file.c_str(), width, height, 4, opaque.data(), width * 4)) {
-    error = "could not write " + file.string() + (ec ? " (" + ec.message() + ")" : "");
-    return false;
-  }
-  return true;
+  // Read a band of rows at a time, without alpha (what blending left there is no part of the
+  // picture), as the PNG writer asks for them: a few hundred kilobytes instead of the frame,
+  // copied and encoded whole in memory.
+  constexpr int kBandRows = 32;
+  const std::size_t rowBytes = std::size_t(width) * 3;
+  std::vector<std::uint8_t> band(rowBytes * kBandRows);
+  int first = 0, count = 0;  // the picture rows [first, first + count) are in the band
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  const RowSource row = [&](int y) {
+    if (y < first || y >= first + count) {
+      first = y;
+      count = std::min(kBandRows, height - y);
+      // OpenGL counts rows from the bottom, and reads the lowest first.
+      glReadPixels(0, height - y - count, width, count, GL_RGB, GL_UNSIGNED_BYTE, band.data());
+    }
+    return band.data() + std::size_t(first + count - 1 - y) * rowBytes;
+  };
+  if (WritePngRows(file, width, height, row, error)) return true;
+  if (ec) error += "; " + ec.message();
+  return false;
 }
 
 }  // namespace engine::desktop

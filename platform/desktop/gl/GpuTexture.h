@@ -19,13 +19,18 @@ class GpuTexture {
   GpuTexture& operator=(const GpuTexture&) = delete;
 
   void Upload(const Texture& texture);
-  /// Raw pixels (font atlas, particle sprite): RGBA8, rows as given.
+  /// Raw pixels: RGBA8, rows as given.
   void Upload(int width, int height, const std::uint8_t* rgba, bool repeat, bool smooth);
+  /// Coverage only (font atlas, particle sprite): one byte per texel, sampled as white with that
+  /// alpha.
+  void UploadCoverage(int width, int height, const std::uint8_t* alpha, bool smooth);
   void Bind(int unit) const;
   GLuint name() const { return name_; }
   std::uint32_t uploadedVersion() const { return version_; }
 
  private:
+  void Sample(bool repeat, bool smooth);
+
   GLuint name_ = 0;
   std::uint32_t version_ = 0;
 };

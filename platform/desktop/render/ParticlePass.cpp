@@ -35,14 +35,14 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uSprite, vUv).a; }
 )";
 
-// A soft round dot.
-std::vector<std::uint8_t> SpritePixels(int size) {
-  std::vector<std::uint8_t> px(std::size_t(size * size * 4), 255);
+// A soft round dot, as coverage.
+std::vector<std::uint8_t> SpriteCoverage(int size) {
+  std::vector<std::uint8_t> px(std::size_t(size * size));
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       const float dx = (float(x) + 0.5f) / float(size) * 2 - 1, dy = (float(y) + 0.5f) / float(size) * 2 - 1;
       const float d = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
-      px[std::size_t((y * size + x) * 4 + 3)] = std::uint8_t(255.0f * (1.0f - d * d) * (1.0f - d * d));
+      px[std::size_t(y * size + x)] = std::uint8_t(255.0f * (1.0f - d * d) * (1.0f - d * d));
     }
   return px;
 }
@@ -50,8 +50,8 @@ std::vector<std::uint8_t> SpritePixels(int size) {
 }  // namespace
 
 ParticlePass::ParticlePass() : program_("particles", kVertex, kFragment) {
-  const auto pixels = SpritePixels(64);
-  sprite_.Upload(64, 64, pixels.data(), false, true);
+  const auto coverage = SpriteCoverage(64);
+  sprite_.UploadCoverage(64, 64, coverage.data(), true);
   program_.Use();
   program_.Set("uSprite", 0);
 }

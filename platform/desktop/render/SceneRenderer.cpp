@@ -38,10 +38,9 @@ void SceneRenderer::Render(Scene& scene, float dt, double gameTime, GLuint frame
   stats_.batchedObjects = batcher_.mergedCount();
   stats_.batches = batcher_.batches().size();
   stats_.particles = particles_.particleCount();
-  if (++framesSincePurge_ >= 300) {
-    framesSincePurge_ = 0;
-    cache_.Purge();
-  }
+  // Every frame: a scene left behind must not keep its meshes and textures in GPU memory while
+  // the next one loads (the check is a glance at each entry).
+  cache_.Purge();
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const GpuTexture& font) {

@@ -50,7 +50,6 @@ class SceneRenderer {
   ParticlePass particlePass_;
   LabelPass labels_;
   RenderStats stats_;
-  int framesSincePurge_ = 0;
 };
 
 }  // namespace engine::desktop

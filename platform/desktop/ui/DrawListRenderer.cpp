@@ -43,7 +43,7 @@ constexpr VertexAttribute kDrawVertAttributes[] = {
 DrawListRenderer::DrawListRenderer()
     : program_("ui", kVertex, kFragment), lists_(sizeof(ImDrawVert), kDrawVertAttributes, true) {
   const FontAtlas& atlas = FontAtlas::Shared();
-  font_.Upload(atlas.width(), atlas.height(), atlas.rgba(), false, true);
+  font_.UploadCoverage(atlas.width(), atlas.height(), atlas.Coverage().data(), true);
   program_.Use();
   program_.Set("uTexture", 0);
 }

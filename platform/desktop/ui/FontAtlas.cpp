@@ -25,6 +25,33 @@ const ImWchar kGlyphRanges[] = {
     0,
 };
 
+// Loads the faces and rasters into `atlas` and builds it; `say` logs what went wrong (once per
+// process is enough). The same calls always pack the glyphs the same way, so every atlas built
+// here matches every other.
+void Build(ImFontAtlas& atlas, ImFont* (&fonts)[2][2], bool say) {
+  atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+  atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+  atlas.TexGlyphPadding = 2;  // the atlas is mipmapped for small text: keep neighbours apart
+  atlas.TexDesiredWidth = 2048;
+  // As tall as the glyphs need, not the next power of two: a fifth less memory here.
+  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+  const char* files[2] = {FontAtlas::kRegularFile, FontAtlas::kBoldFile};
+  for (int bold = 0; bold < 2; ++bold) {
+    if (!std::filesystem::exists(files[bold])) {
+      if (say) log::Warn("font ", files[bold], " is missing; text falls back to the built-in face (Latin only)");
+      ImFont* fallback = atlas.AddFontDefault();
+      fonts[bold][0] = fonts[bold][1] = fallback;
+      continue;
+    }
+    for (int large = 0; large < 2; ++large) {
+      ImFontConfig config;
+      config.PixelSnapH = true;
+      fonts[bold][large] = atlas.AddFontFromFileTTF(files[bold], large ? kLargeRaster : kSmallRaster, &config, kGlyphRanges);
+    }
+  }
+  if (!atlas.Build() && say) log::Warn("the font atlas could not be built; text will not show");
+}
+
 }  // namespace
 
 FontAtlas& FontAtlas::Shared() {
@@ -33,29 +60,29 @@ FontAtlas& FontAtlas::Shared() {
 }
 
 FontAtlas::FontAtlas() : atlas_(IM_NEW(ImFontAtlas)()) {
-  atlas_->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-  atlas_->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
-  atlas_->TexGlyphPadding = 2;  // the atlas is mipmapped for small text: keep neighbours apart
-  atlas_->TexDesiredWidth = 2048;
-  const char* files[2] = {kRegularFile, kBoldFile};
-  for (int bold = 0; bold < 2; ++bold) {
-    if (!std::filesystem::exists(files[bold])) {
-      log::Warn("font ", files[bold], " is missing; text falls back to the built-in face (Latin only)");
-      ImFont* fallback = atlas_->AddFontDefault();
-      fonts_[bold][0] = fonts_[bold][1] = fallback;
-      continue;
-    }
-    for (int large = 0; large < 2; ++large) {
-      ImFontConfig config;
-      config.PixelSnapH = true;
-      fonts_[bold][large] = atlas_->AddFontFromFileTTF(files[bold], large ? kLargeRaster : kSmallRaster, &config, kGlyphRanges);
-    }
-  }
-  if (!atlas_->Build()) log::Warn("the font atlas could not be built; text will not show");
-  atlas_->GetTexDataAsRGBA32(&pixels_, &width_, &height_);
-  rgba_ = pixels_;
+  Build(*atlas_, fonts_, true);
+  width_ = atlas_->TexWidth;
+  height_ = atlas_->TexHeight;
+  // Only the glyph metrics stay: the font files and the pixels (megabytes) are read again on
+  // the rare call for another copy of the pixels.
+  atlas_->ClearInputData();
+  atlas_->ClearTexData();
   // The atlas texture is always drawn through texture id 0 (each GL context binds its own copy).
   atlas_->SetTexID(nullptr);
+}
+
+std::vector<std::uint8_t> FontAtlas::Coverage() const {
+  ImFontAtlas again;
+  ImFont* fonts[2][2] = {};
+  Build(again, fonts, false);
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  again.GetTexDataAsAlpha8(&pixels, &width, &height);
+  if (!pixels || width != width_ || height != height_) {
+    log::Warn("the font atlas came out ", width, "x", height, " instead of ", width_, "x", height_, "; text will not show");
+    return std::vector<std::uint8_t>(std::size_t(width_) * std::size_t(height_), 0);
+  }
+  return {pixels, pixels + std::size_t(width) * std::size_t(height)};
 }
 
 FontAtlas::~FontAtlas() { IM_DELETE(atlas_); }

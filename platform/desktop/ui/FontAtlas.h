@@ -4,6 +4,7 @@
 // presentation forms (right-to-left labels arrive shaped into those forms). Each weight comes in
 // a small and a large raster, so small labels stay crisp and titles stay sharp.
 #include <cstdint>
+#include <vector>
 
 struct ImFont;
 struct ImFontAtlas;
@@ -24,7 +25,9 @@ class FontAtlas {
   ImFontAtlas& atlas() { return *atlas_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::uint8_t* rgba() const { return rgba_; }
+  /// The glyphs' coverage, width() x height() bytes, rasterised afresh for each GL context to
+  /// upload (the atlas keeps no pixels).
+  std::vector<std::uint8_t> Coverage() const;
 
   FontAtlas(const FontAtlas&) = delete;
   FontAtlas& operator=(const FontAtlas&) = delete;
@@ -35,8 +38,6 @@ class FontAtlas {
 
   ImFontAtlas* atlas_;
   ImFont* fonts_[2][2] = {};  // [bold][large]
-  unsigned char* pixels_ = nullptr;
-  const std::uint8_t* rgba_ = nullptr;
   int width_ = 0, height_ = 0;
 };
 

@@ -1,13 +1,29 @@
 #include "platform/desktop/window/GlWindow.h"
 
+#include <malloc.h>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 #include "platform/core/Log.h"
 #include "platform/desktop/gl/DriverAllocations.h"
+#include "platform/desktop/window/WindowFit.h"
 
 namespace engine::desktop {
 namespace {
+
+// The window manager says what frame it puts round a new window a moment after the window
+// appears; without a window manager there is none to wait for, and the wait runs out.
+void AwaitFrame(SDL_Window* window) {
+  const Uint64 giveUp = SDL_GetTicks64() + 300;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  while (SDL_GetTicks64() < giveUp) {
+    SDL_PumpEvents();
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;  // never known here
+    if (top || left || bottom || right) return;
+    SDL_Delay(5);
+  }
+}
 
 Uint32 FullscreenFlag(WindowMode mode) {
   switch (mode) {
@@ -25,7 +41,12 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowRequest& request, std::stri
     error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (SDL_VIDEODRIVER=offscreen renders without one)";
     return nullptr;
   }
-  auto video = std::make_unique<SdlVideo>();
+  // glibc raises its mmap threshold whenever a large block is freed, so that later blocks of that
+  // size stay in the heap once freed. With the pixel buffers, textures and driver objects of a
+  // GL front end coming and going, that keeps megabytes resident for good; a fixed threshold
+  // hands them back.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  auto video = std::make_unique<SdlVideo>(!request.hidden);
   if (!video->ok()) {
     error = video->error();
     return nullptr;
@@ -66,6 +87,11 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowRequest& request, std::stri
     return nullptr;
   }
   auto made = std::unique_ptr<GlWindow>(new GlWindow(std::move(video), window, context, request.hidden ? WindowMode::Windowed : request.mode));
+  made->presents_ = !request.hidden && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0;
+  if (made->presents_ && request.mode == WindowMode::Windowed) {
+    AwaitFrame(window);
+    made->PlaceWindowed(request.width, request.height);
+  }
   made->SetVsync(request.vsync && !request.hidden);
   log::Info("OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -105,11 +131,25 @@ void GlWindow::SetMode(WindowMode mode, int width, int height) {
     log::Warn("could not switch the window mode: ", SDL_GetError());
     return;
   }
-  if (mode == WindowMode::Windowed) {
-    SDL_SetWindowSize(window_, width, height);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  }
+  if (mode == WindowMode::Windowed) PlaceWindowed(width, height);
   mode_ = mode;
+}
+
+void GlWindow::PlaceWindowed(int width, int height) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &usable) != 0) usable = {};
+  WindowFrame frame;
+  if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) frame = {};
+  const glm::ivec2 size = FitWindow({width, height}, {usable.w, usable.h}, frame);
+  SDL_SetWindowSize(window_, size.x, size.y);
+  if (usable.w <= 0 || usable.h <= 0) {
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return;
+  }
+  // Frame and all, centred in the usable area: the title bar stays clear of a top panel.
+  const int x = usable.x + frame.left + std::max(0, (usable.w - frame.left - frame.right - size.x) / 2);
+  const int y = usable.y + frame.top + std::max(0, (usable.h - frame.top - frame.bottom - size.y) / 2);
+  SDL_SetWindowPosition(window_, x, y);
 }
 
 void GlWindow::SetVsync(bool on) {
@@ -125,6 +165,12 @@ int GlWindow::refreshRate() const {
   return 60;
 }
 
-void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::Swap() {
+  // Offscreen the window is a pbuffer, whose swap shows nothing and flushes nothing: the software
+  // driver would queue frame after frame of draw calls (gigabytes within a race). Waiting for each
+  // frame is what a visible window's swap does anyway.
+  if (presents_) SDL_GL_SwapWindow(window_);
+  else glFinish();
+}
 
 }  // namespace engine::desktop

@@ -25,7 +25,7 @@ struct WindowRequest {
 class GlWindow {
  public:
   /// Opens the window and makes its context current; nullptr (and `error` says why) when there
-  /// is no display, no window, or no OpenGL 3.3.
+  /// is no display, no window, or no OpenGL 3.3. A first window is fitted like SetMode's.
   static std::unique_ptr<GlWindow> Open(const WindowRequest& request, std::string& error);
   ~GlWindow();
   GlWindow(const GlWindow&) = delete;
@@ -37,21 +37,25 @@ class GlWindow {
   /// Size in screen coordinates (what mouse and touch positions are measured in).
   glm::ivec2 windowSize() const;
   WindowMode mode() const { return mode_; }
-  /// Switches mode; a windowed window takes `width` x `height`, exclusive fullscreen the display
-  /// mode closest to it.
+  /// Switches mode; a windowed window takes `width` x `height` (shrunk to fit the display's
+  /// usable area, title bar and all), exclusive fullscreen the display mode closest to it.
   void SetMode(WindowMode mode, int width, int height);
   void SetVsync(bool on);
   /// Refresh rate of the window's display in Hz (60 when it is not known).
   int refreshRate() const;
+  /// Shows the frame drawn; where nothing is shown, waits until the driver has drawn it.
   void Swap();
 
  private:
   GlWindow(std::unique_ptr<SdlVideo> video, SDL_Window* window, void* context, WindowMode mode);
+  /// Sizes the window to `width` x `height`, or as much of it as fits the usable area, centred.
+  void PlaceWindowed(int width, int height);
 
   std::unique_ptr<SdlVideo> video_;
   SDL_Window* window_;
   void* context_;
   WindowMode mode_;
+  bool presents_ = false;  // frames reach a screen (not offscreen, not hidden)
 };
 
 }  // namespace engine::desktop

@@ -8,7 +8,10 @@ namespace engine::desktop {
 class SdlVideo {
  public:
   /// Starts video; `ok()` is false (and `error()` says why) when there is no display to use.
-  SdlVideo();
+  /// `onScreen`: the window is for the player to see, so unless SDL_VIDEODRIVER chooses a driver
+  /// only those of the displays named (DISPLAY, WAYLAND_DISPLAY) are tried, and a display that
+  /// cannot be opened is an error rather than a quiet fallback to drawing where nobody sees it.
+  explicit SdlVideo(bool onScreen);
   ~SdlVideo();
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;

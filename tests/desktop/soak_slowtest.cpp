@@ -1,0 +1,234 @@
+// Events played back to back in one process, left the ways a player leaves them: Next, Restart
+// or Menu on the result screen, Restart or Menu from the pause menu mid-race, and from the menu
+// on to another event and location. The computer drives; a frame every few seconds is drawn
+// offscreen, so the renderer's caches see scene after scene too. Sampled as each event ends,
+// neither the live heap nor the resident memory may grow beyond noise once every kind of event
+// has been seen. (Sanitizer builds play fewer events and watch only the live heap: the
+// sanitizer's quarantine of freed memory makes resident size meaningless there.)
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "content/levels/LevelFiles.h"
+#include "content/scenes/SceneTable.h"
+#include "gameplay/GManger.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Paths.h"
+#include "platform/desktop/OffscreenRenderer.h"
+#include "platform/store/SaveStore.h"
+#include "platform/ui/Widgets.h"
+#include "startup/RunWide.h"
+#include "startup/SaveKeys.h"
+#include "startup/SceneIndex.h"
+#include "tests/support/EngineFixture.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MT_SOAK_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MT_SOAK_UNDER_ASAN 1
+#endif
+#endif
+#ifdef MT_SOAK_UNDER_ASAN
+// The sanitizer allocator's count of live bytes (declared here: GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+constexpr double kMb = 1024.0 * 1024.0;
+
+#ifdef MT_SOAK_UNDER_ASAN
+constexpr int kEvents = 40;
+constexpr bool kResidentMeans = false;
+double HeapMb() { return double(__sanitizer_get_current_allocated_bytes()) / kMb; }
+#else
+constexpr int kEvents = 200;
+constexpr bool kResidentMeans = true;
+double HeapMb() {
+  const struct mallinfo2 heap = mallinfo2();
+  return double(heap.uordblks + heap.hblkhd) / kMb;
+}
+#endif
+
+double ResidentMb() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / kMb;
+}
+
+/// Growth allowed between the middle and the last events: what differs from one track to the
+/// next, not tens of kilobytes an event. The allocator keeps the pages of the largest scene yet,
+/// so resident memory is allowed more than the live heap.
+constexpr double kHeapNoiseMb = 3.0;
+constexpr double kResidentNoiseMb = 8.0;
+/// One frame in this many is drawn (every five seconds of game time).
+constexpr int kDrawEvery = 300;
+/// Game time one event may take before it counts as never ending.
+constexpr double kLongestEventSeconds = 600.0;
+
+enum class Leave { FinishNext, FinishRestart, FinishMenu, PauseRestart, PauseMenu };
+constexpr Leave kLeaves[] = {Leave::PauseRestart, Leave::FinishNext, Leave::PauseMenu, Leave::FinishRestart,
+                             Leave::PauseRestart, Leave::FinishMenu};
+
+struct Event {
+  std::string mode, phase;
+  int level = 0;
+};
+
+// Every race and xtreme event the menu offers, in an order that mixes the kinds.
+std::vector<Event> MenuEvents(const mt::content::LevelTable& table) {
+  std::vector<Event> races, xtreme, mixed;
+  for (const auto& record : table.levels)
+    if (!record.settings.combatmode && record.level >= 1) races.push_back({std::string(mt::keys::kModeRace), "", record.level});
+  for (const auto& record : table.xtreme)
+    for (auto phase : {mt::keys::kXtremeQualify, mt::keys::kXtremeRace})
+      xtreme.push_back({std::string(mt::keys::kModeXtreme), std::string(phase), record.level});
+  for (std::size_t i = 0; i < std::max(races.size(), xtreme.size()); ++i) {
+    if (i < races.size()) mixed.push_back(races[i]);
+    if (i < xtreme.size()) mixed.push_back(xtreme[i]);
+  }
+  return mixed;
+}
+
+// Draws one frame in `every`: enough to upload and drop each scene's meshes and textures.
+class SomeFramesDrawn : public engine::FrameHooks {
+ public:
+  SomeFramesDrawn(engine::FrameHooks& renderer, int every) : renderer_(renderer), every_(every) {}
+  void Render(engine::Engine& engine) override {
+    if (++frame_ % every_ == 0) renderer_.Render(engine);
+  }
+
+ private:
+  engine::FrameHooks& renderer_;
+  int every_;
+  long frame_ = 0;
+};
+
+class Soak : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mt::content::RegisterScenes(fx.engine());
+    fx.store().SetInt(mt::keys::kAutoController, 1);  // no controller prompt
+    mt::RunWide().Reset();
+    mt::RunWide().autopilot = true;
+    std::string error;
+    renderer = engine::desktop::OffscreenRenderer::Create(320, 180, error);
+    ASSERT_TRUE(renderer) << error;
+    drawn = std::make_unique<SomeFramesDrawn>(*renderer, kDrawEvery);
+  }
+  void TearDown() override { mt::RunWide().Reset(); }
+
+  void Frame() { fx.engine().RunFrame(fx.time().fixedDeltaTime(), drawn.get()); }
+  void RunFor(double seconds) {
+    for (int i = 0; i < int(seconds * 60); ++i) Frame();
+  }
+
+  // What a menu button does: the event's keys, then the gameplay scene.
+  void StartFromMenu(const Event& event, int location) {
+    fx.store().SetString(mt::keys::kRace, event.mode);
+    fx.store().SetInt(mt::keys::kCurrentLevel, event.level);
+    if (!event.phase.empty()) fx.store().SetString(mt::keys::kXtremeMode, event.phase);
+    mt::RunWide().env = location;
+    fx.engine().LoadScene(mt::kSceneGameplay);
+    Frame();
+  }
+
+  // Presses the named button when the scene shows it; false when it is not there to press.
+  bool Press(const char* name) {
+    engine::GameObject* object = fx.scene().Find(name);
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    return button && object->activeInHierarchy() && button->Press();
+  }
+
+  mt::GManger* Manager() {
+    engine::Scene* scene = fx.engine().activeScene();
+    return scene && scene->buildIndex() == mt::kSceneGameplay ? scene->FindObjectOfType<mt::GManger>() : nullptr;
+  }
+
+  // Drives to the result (won or lost) and leaves by its button; false when it never came.
+  bool FinishAndLeave(Leave leave) {
+    for (double t = 0; t < kLongestEventSeconds; t += 1.0 / 60) {
+      Frame();
+      mt::GManger* gm = Manager();
+      if (gm && gm->FinishButtons && gm->FinishButtons->activeInHierarchy()) {
+        RunFor(0.2);
+        // The game offers Next only after a win that opens a following event; else a player
+        // going on tries again.
+        if (leave == Leave::FinishNext && Press("nextRacebutton")) return true;
+        return Press(leave == Leave::FinishMenu ? "FinishMenu" : "FinishRestart");
+      }
+      if (gm && gm->_missionlose && gm->_missionlose->activeInHierarchy()) {
+        RunFor(0.2);
+        return Press(leave == Leave::FinishMenu ? "LoseMenu" : "LoseRestart");
+      }
+    }
+    return false;
+  }
+
+  // Drives a few seconds past the green light, then pauses and leaves from the pause menu.
+  bool PauseAndLeave(Leave leave) {
+    RunFor(17.0);
+    if (!Press("PauseButton")) return false;
+    Frame();
+    return Press(leave == Leave::PauseMenu ? "MenuButton" : "RestartButton");
+  }
+
+  mt::test::EngineFixture fx;
+  std::unique_ptr<engine::desktop::OffscreenRenderer> renderer;
+  std::unique_ptr<SomeFramesDrawn> drawn;
+};
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
+// How much the median of the last fifth of `series` lies above that of its middle fifth (the
+// first two fifths warm up: driver shader variants, every kind of track and location).
+double Growth(const std::vector<double>& series) {
+  const auto fifth = std::ptrdiff_t(series.size() / 5);
+  const auto middle = series.begin() + 2 * fifth;
+  return Median({series.end() - fifth, series.end()}) - Median({middle, middle + fifth});
+}
+
+TEST_F(Soak, EventAfterEventTheMemoryStaysPut) {
+  const std::vector<Event> events = MenuEvents(mt::content::LoadLevelTable(engine::DataDir() / "levels"));
+  ASSERT_FALSE(events.empty());
+  std::vector<double> heap, resident;
+  std::size_t next = 0;
+  StartFromMenu(events[next++], 0);
+  for (int played = 0; played < kEvents; ++played) {
+    const Leave leave = kLeaves[std::size_t(played) % std::size(kLeaves)];
+    const bool pausing = leave == Leave::PauseRestart || leave == Leave::PauseMenu;
+    ASSERT_TRUE(pausing ? PauseAndLeave(leave) : FinishAndLeave(leave))
+        << "event " << played << " (" << fx.store().GetString(mt::keys::kRace) << " "
+        << fx.store().GetInt(mt::keys::kCurrentLevel) << ") could not be left as a player would";
+    heap.push_back(HeapMb());
+    resident.push_back(ResidentMb());
+    Frame();  // the scene asked for loads now
+    if (leave == Leave::PauseMenu || leave == Leave::FinishMenu) {
+      ASSERT_EQ(fx.engine().activeSceneIndex(), mt::kSceneMainMenu);
+      RunFor(1.0);
+      StartFromMenu(events[next++ % events.size()], played % 6);
+    }
+    ASSERT_EQ(fx.engine().activeSceneIndex(), mt::kSceneGameplay);
+  }
+  std::cout << "[ soak     ] " << kEvents << " events: live heap " << heap.front() << " MB first, grew "
+            << Growth(heap) << " MB late; resident " << resident.front() << " MB first, peak "
+            << *std::max_element(resident.begin(), resident.end()) << " MB, grew " << Growth(resident) << " MB late\n";
+  EXPECT_LT(Growth(heap), kHeapNoiseMb);
+  if (kResidentMeans) {
+    EXPECT_LT(Growth(resident), kResidentNoiseMb);
+  }
+}
+
+}  // namespace
