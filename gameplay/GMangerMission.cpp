@@ -59,7 +59,11 @@ void GManger::finalLapcheck() { ShowObject(Finallapcheck, true, "Finallapcheck")
 void GManger::missionLose() { Invoke("missionFailed", kMissionFailedDelaySeconds); }
 
 void GManger::missionFailed() {
-  if (lapTime_manager) lapTime_manager->checktimer = false;
+  // One result per run: a truck that has finished cannot fail any more (a mine's delayed
+  // failure), and a failed one cannot finish afterwards.
+  if (racemanager && racemanager->RaceFinish) return;
+  if (racemanager) racemanager->RaceFinish = true;
+  if (lapTime_manager) lapTime_manager->StopClocks();
   else engine::log::Warn("GManger::missionFailed: no lap timer to stop");
   // Hiding the on-screen buttons is all a phone needs; keyboard and pad drive without them, so
   // the truck itself stops taking input, or a failed run could still be driven to a win.

@@ -99,6 +99,8 @@ void PlayerRace_Manager::OnTriggerEnter(engine::Collider& other) {
   if (!gm) return;
   engine::GameObject& object = other.gameObject();
   const std::string& tag = object.tag();
+  // After the finish or a failed mission no gate, checkpoint or line can decide the run again.
+  if (RaceFinish && (tag == "Lapcheck" || tag == "RaceCheckPoints" || tag == "FinishLine")) return;
   // The three lap gates: a lap counts only after "lapbooltwo", then "lapbool", then "Lapcheck".
   if (tag == "lapbool") lapcom = true;
   else if (tag == "Lapcheck") {
