@@ -58,8 +58,9 @@ void PlayerRace_Manager::Start() {
 }
 
 void PlayerRace_Manager::LateUpdate() {
-  // The player's own place label stays hidden once the truck has passed a marker.
-  if (carPos && carPos->hidepositiontext && carPos->postionText) carPos->postionText->gameObject().SetActive(false);
+  // The player's own place label never shows: the HUD carries the player's place, and over the
+  // truck the label would cover the start lights.
+  if (carPos && carPos->postionText) carPos->postionText->gameObject().SetActive(false);
   GetClosestEnemy();
 }
 
