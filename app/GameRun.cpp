@@ -19,6 +19,7 @@
 #include "platform/core/Paths.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/store/SaveStore.h"
+#include "startup/DeviceTier.h"
 #include "startup/RunWide.h"
 #include "startup/SceneIndex.h"
 
@@ -163,6 +164,8 @@ void StartScene(engine::Engine& game, const GameOptions& options, const EventCho
   run.env = event.location;
   run.autopilot = options.autopilot || options.profileLaps.has_value();
   if (event.play) {
+    // Quick play skips the splash scene, but not its measure of the device.
+    RecordDeviceTier(game);
     WriteQuickPlayKeys(*event.play, game.store());
     const std::string phase = event.play->xtremePhase.empty() ? "" : " " + event.play->xtremePhase;
     engine::log::Info("quick play: ", event.play->mode, " ", event.play->level, phase, " at location ",

@@ -249,6 +249,8 @@ class GManger : public CombatEvents, public RaceHud {
   void Lang_localization_MissionComp();
   void Lang_localization_MissionFailed();
   void finalLapcheck() override;
+  /// Takes the "FINAL LAP" banner down again.
+  void HideFinalLap();
   void missionLose();
   void missionFailed() override;
   void NextLevel();

@@ -87,6 +87,7 @@ void ShowResultScreen(GManger& gm) {
   } else {
     engine::log::Warn("GManger::FinishRace: no lap timer to stop");
   }
+  gm.HideFinalLap();  // the result panel stands alone
   ShowObject(gm.raceFinishscreen, true, "raceFinishscreen");
   ShowObject(gm.finishRewards, true, "finishRewards");
   gm.Invoke("ActiveFinishBtn", kFinishButtonsDelaySeconds);

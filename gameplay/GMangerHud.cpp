@@ -121,7 +121,9 @@ void GManger::Onnitro() {
     engine::log::Warn("GManger::Onnitro: the player's truck has no car controller");
     return;
   }
-  if (truck->Rc_Controller->speed() <= kNitroMinSpeed) return;
+  // Every nitro input (button, key, pad) comes here: without a charge, or while a burn runs,
+  // a press boosts nothing and reports nothing.
+  if (!truck->NitroReady() || truck->Rc_Controller->speed() <= kNitroMinSpeed) return;
   const char* event = mode == EventMode::Race ? "NOS On_RaceMode" : "NOS On_xtrememode";
   SendAnalytics(*this, event + std::to_string(currentlevel));
   // The burn runs on the truck, so it ends with the truck if the truck is removed.

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kRightToLeftLanguage = 1;  // Arabic: shaped by the label's right-to-left component
 constexpr float kMissionFailedDelaySeconds = 4.0f;
+constexpr float kFinalLapBannerSeconds = 3.0f;
 
 /// The localized label rule on MissionStatus: entry "language" of `texts`, the right-to-left
 /// language through the shaping component, any other as plain text with the component off.
@@ -54,17 +55,28 @@ void GManger::Lang_localization_MissionComp() { ShowMissionStatus(*this, mission
 
 void GManger::Lang_localization_MissionFailed() { ShowMissionStatus(*this, missionfailedStatus); }
 
-void GManger::finalLapcheck() { ShowObject(Finallapcheck, true, "Finallapcheck"); }
+// The banner announces the last lap; left up it would cover the road for a whole lap.
+void GManger::finalLapcheck() {
+  ShowObject(Finallapcheck, true, "Finallapcheck");
+  Invoke("HideFinalLap", kFinalLapBannerSeconds);
+}
+
+void GManger::HideFinalLap() { ShowObject(Finallapcheck, false, "Finallapcheck"); }
 
 void GManger::missionLose() { Invoke("missionFailed", kMissionFailedDelaySeconds); }
 
 void GManger::missionFailed() {
-  if (lapTime_manager) lapTime_manager->checktimer = false;
+  // One result per run: a truck that has finished cannot fail any more (a mine's delayed
+  // failure), and a failed one cannot finish afterwards.
+  if (racemanager && racemanager->RaceFinish) return;
+  if (racemanager) racemanager->RaceFinish = true;
+  if (lapTime_manager) lapTime_manager->StopClocks();
   else engine::log::Warn("GManger::missionFailed: no lap timer to stop");
   // Hiding the on-screen buttons is all a phone needs; keyboard and pad drive without them, so
   // the truck itself stops taking input, or a failed run could still be driven to a win.
   if (racemanager && racemanager->Rc_Controller) racemanager->Rc_Controller->canControl = false;
   ShowObject(canvasBtn, false, "canvasBtn");
+  HideFinalLap();
   ShowObject(raceFinishscreen, true, "raceFinishscreen");
   ShowObject(finishRewards, false, "finishRewards");
   ShowObject(FinishButtons, false, "FinishButtons");

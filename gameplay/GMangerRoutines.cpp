@@ -42,6 +42,7 @@ constexpr std::pair<const char*, Routine> kHudAndFinishRoutines[] = {
     {"Lang_localization_MissionComp", &GManger::Lang_localization_MissionComp},
     {"Lang_localization_MissionFailed", &GManger::Lang_localization_MissionFailed},
     {"finalLapcheck", &GManger::finalLapcheck},
+    {"HideFinalLap", &GManger::HideFinalLap},
     {"missionLose", &GManger::missionLose},
     {"missionFailed", &GManger::missionFailed},
     {"NextLevel", &GManger::NextLevel},

@@ -76,6 +76,9 @@ void GManger::Start() {
   // The level is built as it is selected, the first step of spawning: the trucks start on its
   // points, then the location dressing reaches its road like the rest of the scenery.
   SpawnTrucks();
+  // The trucks stand on the grid through the loading screen, the intro and the lights: control
+  // comes at green, not a second into the loading screen.
+  SetTrucksControl(false);
   LogEvent(*this);
   SetEnv();
   RemoveMudTexture();

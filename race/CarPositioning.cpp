@@ -6,6 +6,12 @@
 
 namespace mt {
 
+void CarPositioning::Start() {
+  // A place is only worth showing once the truck is racing: on the grid every truck is level,
+  // and a label there would read last for all of them.
+  if (postionText) postionText->gameObject().SetActive(false);
+}
+
 void CarPositioning::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& marker = other.gameObject();
   if (!marker.CompareTag("PositionSystem")) return;

@@ -18,6 +18,7 @@ class CarPositioning : public engine::Component {
   int CarPos = 0;                            // position markers passed
   bool hidepositiontext = false;
 
+  void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
 };
 

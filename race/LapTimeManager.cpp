@@ -46,6 +46,11 @@ void LapTimeManager::Update() {
   if (checktimer) CheckPointTimer();
 }
 
+void LapTimeManager::StopClocks() {
+  activeTimer = false;
+  checktimer = false;
+}
+
 void LapTimeManager::StartLapTimer() {
   // The lap clock is run-wide: it outlives scene loads until the lap bookkeeping zeroes it.
   RunWideValues& clock = RunWide();

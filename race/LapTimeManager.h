@@ -33,6 +33,8 @@ class LapTimeManager : public engine::Component {
   void Start() override;
   void Update() override;
 
+  /// A finished run is finished: the lap clock, the race clock and the countdown stand still.
+  void StopClocks();
   void StartLapTimer();
   void TotalRawTime();
   void CheckPointTimer();

@@ -69,9 +69,13 @@ void PlayerRace_Manager::HandOverFinish(engine::GameObject& trigger) {
 }
 
 void PlayerRace_Manager::StartFinishSequence() {
-  // The finish is the scene manager's own sequence: it runs on even if the truck goes.
-  const LapTimeManager* clocks = gm->Clocks();
+  // The run ends here: no clock runs on into the result, so a countdown cannot fail a
+  // finished run in the seconds before the result screen.
+  RaceFinish = true;
+  LapTimeManager* clocks = gm->Clocks();
+  if (clocks) clocks->StopClocks();
   const std::string finalTime = clocks ? clocks->rawfinal : std::string();
+  // The finish is the scene manager's own sequence: it runs on even if the truck goes.
   gm->StartSequence(gm->FinishRace(Place(), playerName, &gameObject(), finalTime));
 }
 

@@ -40,7 +40,7 @@ engine::Sequence PlayerRace_Manager::CheckNitro() {
     co_return;
   }
   // Overlapping burns would stack the boost, and a burn without a charge would never end.
-  if (nitroBurning_ || nos <= 0) co_return;
+  if (!NitroReady()) co_return;
   nitroBurning_ = true;
   --nos;
   gm->hud().NitroBurnStarts(nossound);

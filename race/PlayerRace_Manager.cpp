@@ -58,8 +58,9 @@ void PlayerRace_Manager::Start() {
 }
 
 void PlayerRace_Manager::LateUpdate() {
-  // The player's own place label stays hidden once the truck has passed a marker.
-  if (carPos && carPos->hidepositiontext && carPos->postionText) carPos->postionText->gameObject().SetActive(false);
+  // The player's own place label never shows: the HUD carries the player's place, and over the
+  // truck the label would cover the start lights.
+  if (carPos && carPos->postionText) carPos->postionText->gameObject().SetActive(false);
   GetClosestEnemy();
 }
 
@@ -99,6 +100,8 @@ void PlayerRace_Manager::OnTriggerEnter(engine::Collider& other) {
   if (!gm) return;
   engine::GameObject& object = other.gameObject();
   const std::string& tag = object.tag();
+  // After the finish or a failed mission no gate, checkpoint or line can decide the run again.
+  if (RaceFinish && (tag == "Lapcheck" || tag == "RaceCheckPoints" || tag == "FinishLine")) return;
   // The three lap gates: a lap counts only after "lapbooltwo", then "lapbool", then "Lapcheck".
   if (tag == "lapbool") lapcom = true;
   else if (tag == "Lapcheck") {

@@ -64,6 +64,8 @@ class PlayerRace_Manager : public engine::Component {
   /// The nitro burn; the scene manager's nitro button starts it on this component, so the burn
   /// ends with the truck. A press while a burn runs or with no charge left does nothing.
   engine::Sequence CheckNitro();
+  /// True when a press would start a burn: a charge is left and no burn is running.
+  bool NitroReady() const { return !nitroBurning_ && nos > 0; }
   /// Puts the truck on the nearest reset point.
   void CarResetBtn_Click();
   /// Rebuilds the reset points from PathGroup.

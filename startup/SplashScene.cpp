@@ -1,10 +1,7 @@
 #include "startup/SplashScene.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/store/SaveStore.h"
 #include "startup/DeviceTier.h"
-#include "startup/SaveKeys.h"
 #include "startup/SceneIndex.h"
 
 namespace mt {
@@ -13,10 +10,7 @@ SplashScene::SplashScene() { DefineRoutine("nextscene", &SplashScene::nextscene)
 
 void SplashScene::Start() {
   engine().time().setTimeScale(1.0f);
-  const int memory = engine().systemMemoryMb();
-  const int tier = DeviceTierForMemory(memory);
-  store().SetInt(keys::kLowerDvc, tier);
-  engine::log::Info("device: ", memory, " MB of memory, tier ", tier);
+  RecordDeviceTier(engine());
   Invoke("nextscene", kMenuDelaySeconds);
 }
 

@@ -141,7 +141,9 @@ class Placer {
   void PlaceMarkersAndResets() {
     const float end = loop() ? line().length() - 10.0f : out_.finishS - 5.0f;
     for (float s = gridFront() + 15.0f; s <= end; s += kMarkerSpacing) out_.markers.push_back(MarkAt(s));
-    const float resetEnd = loop() ? line().length() : out_.finishS + kRunoff * 0.5f;
+    // On an open route the run ends at the finish (or the last checkpoint, at the same place):
+    // a reset point beyond it would put a truck where it can never cross the line.
+    const float resetEnd = loop() ? line().length() : out_.finishS - TrackLayout::kResetClearOfFinish;
     for (float s = loop() ? 0.0f : out_.raceStart; s < resetEnd; s += kResetSpacing)
       out_.resetPoints.push_back(MarkAt(s));
   }

@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Renderers.h"
+#include "startup/QualityCheck.h"
 
 namespace mt::content {
 namespace {
@@ -156,6 +157,9 @@ void AddProp(MeshBatch& batch, const TrackProp& p, const SceneryKit& kit) {
 
 void BuildRoadside(engine::Scene& scene, engine::Transform& root, const TrackLayout& t, const SceneryKit& kit) {
   engine::GameObject& group = scene.CreateObject("Roadside", &root);
+  // Trees and boulders only dress the road (no collider): the first thing a low-end device
+  // goes without.
+  group.AddComponent<QualityCheck>();
   std::map<std::pair<int, int>, MeshBatch> cells;
   auto cellOf = [](const glm::vec3& p) {
     return std::make_pair(int(std::floor(p.x / kPropCell)), int(std::floor(p.z / kPropCell)));

@@ -74,6 +74,11 @@ struct TrackLayout {
   static constexpr float kRampLength = 14.0f;
   static constexpr float kRampHeight = 1.6f;
   static constexpr float kFenceOffset = 1.5f;  // beyond the road edge
+  // The finish line reaches this far beyond each fence: a truck passing it off the road
+  // finishes too, or it could drive on past the end with no way back.
+  static constexpr float kFinishVergeReach = 20.0f;
+  // No reset point lies closer than this before the finish, so a reset never skips the line.
+  static constexpr float kResetClearOfFinish = 10.0f;
 };
 
 /// Lap gate tags in the order a truck meets them after the start.

@@ -20,6 +20,12 @@ glm::vec3 AcrossRoad(const TrackLayout& layout, float depth) {
   return {layout.width + 2.0f * TrackLayout::kFenceOffset, 6.0f, depth};
 }
 
+/// The finish trigger: across the road, the fences and a stretch of the ground beyond them, and
+/// high enough for a truck in the air.
+glm::vec3 AcrossRoadAndVerges(const TrackLayout& layout, float depth) {
+  return {layout.width + 2.0f * (TrackLayout::kFenceOffset + TrackLayout::kFinishVergeReach), 12.0f, depth};
+}
+
 engine::GameObject& At(engine::Scene& scene, engine::Transform& parent, const std::string& name, const TrackPose& pose,
                        float height = 0.0f) {
   engine::GameObject& obj = scene.CreateObject(name, &parent);
@@ -137,7 +143,7 @@ void BuildGates(engine::Scene& scene, engine::Transform& root, const TrackLayout
     Arch(scene, cp.transform(), t, kit, kit.gate, kRoadTop + 3.0f);
   }
   for (const TrackMark& m : t.finish)
-    Trigger(scene, g, "FinishLine", "FinishLine", layers::kRaceTrigger, m.pose, AcrossRoad(t, 2.0f));
+    Trigger(scene, g, "FinishLine", "FinishLine", layers::kRaceTrigger, m.pose, AcrossRoadAndVerges(t, 2.0f));
 
   // The chequered line where the race is decided: the lap line of a loop, else the finish.
   const std::vector<TrackMark>& lines = !t.finish.empty() ? t.finish : t.lapGates;

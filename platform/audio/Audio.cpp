@@ -7,6 +7,21 @@
 
 namespace engine {
 
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+  std::call_once(renderOnce_, [this] {
+    if (render) samples_ = render();
+    rendered_.store(true, std::memory_order_release);
+  });
+  return samples_;
+}
+
+void AudioClip::SetSamples(std::vector<std::int16_t> samples) {
+  std::call_once(renderOnce_, [this] { rendered_.store(true, std::memory_order_release); });
+  samples_ = std::move(samples);
+}
+
+bool AudioClip::rendered() const { return !render || rendered_.load(std::memory_order_acquire); }
+
 void AudioSource::setVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
 
 void AudioSource::Awake() {

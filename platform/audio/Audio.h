@@ -1,8 +1,11 @@
 #pragma once
 // Sound clips and the sources that play them. A source keeps its state (clip, volume, playing)
 // so the game can be tested without a sound card; the desktop mixer plays what sources say.
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,13 +14,28 @@
 
 namespace engine {
 
-/// Mono 16-bit samples, synthesised by the game at start.
+/// Mono 16-bit samples, synthesised by the game. A clip may be lazy: `render` makes its samples
+/// the first time anything asks for them (as a texture is painted when first drawn), so a clip
+/// that is never played costs nothing.
 struct AudioClip {
   std::string name;
   int sampleRate = 44100;
-  std::vector<std::int16_t> samples;
+  /// Set on a lazy clip: makes its samples, once.
+  std::function<std::vector<std::int16_t>()> render;
 
-  double lengthSeconds() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0.0; }
+  /// The samples, rendered first if the clip is lazy and not yet rendered (safe from any thread).
+  const std::vector<std::int16_t>& Samples() const;
+  /// Replaces the samples (a clip made in place; it is no longer lazy).
+  void SetSamples(std::vector<std::int16_t> samples);
+  /// True once the samples exist (always for a clip that is not lazy).
+  bool rendered() const;
+  /// The clip's length; renders a lazy clip.
+  double lengthSeconds() const { return sampleRate > 0 ? double(Samples().size()) / sampleRate : 0.0; }
+
+ private:
+  mutable std::once_flag renderOnce_;
+  mutable std::atomic<bool> rendered_{false};
+  mutable std::vector<std::int16_t> samples_;
 };
 
 class AudioSource : public Component {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <future>
 #include <utility>
 #include <string_view>
 #include <vector>
@@ -114,16 +113,23 @@ class BandPass {
   float f_ = 0.1f, q_ = 1.0f, low_ = 0.0f, band_ = 0.0f;
 };
 
-std::shared_ptr<AudioClip> ToClip(const char* name, const Buffer& buffer, float peak) {
+std::vector<std::int16_t> ToSamples(const Buffer& buffer, float peak) {
   float loudest = 0.0f;
   for (float s : buffer) loudest = std::max(loudest, std::abs(s));
   const float gain = loudest > 0.0f ? peak / loudest : 0.0f;
+  std::vector<std::int16_t> samples(buffer.size());
+  for (std::size_t i = 0; i < buffer.size(); ++i)
+    samples[i] = std::int16_t(std::lround(std::clamp(buffer[i] * gain, -1.0f, 1.0f) * 32767.0f));
+  return samples;
+}
+
+/// A lazy clip: `make` synthesises its sound the first time the clip is played or measured.
+template <class Make>
+std::shared_ptr<AudioClip> ToClip(const char* name, Make make, float peak) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
   clip->sampleRate = kRate;
-  clip->samples.resize(buffer.size());
-  for (std::size_t i = 0; i < buffer.size(); ++i)
-    clip->samples[i] = std::int16_t(std::lround(std::clamp(buffer[i] * gain, -1.0f, 1.0f) * 32767.0f));
+  clip->render = [make = std::move(make), peak] { return ToSamples(make(), peak); };
   return clip;
 }
 
@@ -573,26 +579,25 @@ const Song kNightRun{
 
 GameClips SynthesiseGameClips() {
   GameClips c;
-  c.engineHum = ToClip("engine_hum", EngineHum(), 0.8f);
-  c.click = ToClip("click", Click(2000.0f, 0.03f, 0xC11Cu), 0.7f);
-  c.shortClick = ToClip("short_click", Click(3200.0f, 0.012f, 0x5C11u), 0.6f);
-  c.startBeep = ToClip("start_beep", Beep(660.0f, 0.35f), 0.6f);
-  c.greenBeep = ToClip("green_beep", Beep(1320.0f, 0.8f), 0.6f);
-  c.gunShot = ToClip("gun_shot", GunShot(), 0.9f);
-  c.missileWhoosh = ToClip("missile_whoosh", MissileWhoosh(), 0.8f);
-  c.explosion = ToClip("explosion", Explosion(), 0.95f);
-  c.nitroBurst = ToClip("nitro_burst", NitroBurst(), 0.8f);
-  c.tyreChange = ToClip("tyre_change", TyreChange(), 0.7f);
-  c.weaponPreview = ToClip("weapon_preview", WeaponCharge(), 0.7f);
-  c.weaponPreview2 = ToClip("weapon_preview_2", MetalClank(), 0.7f);
-  // The loops are independent, so they render side by side: the start-up waits for the longest.
+  c.engineHum = ToClip("engine_hum", [] { return EngineHum(); }, 0.8f);
+  c.click = ToClip("click", [] { return Click(2000.0f, 0.03f, 0xC11Cu); }, 0.7f);
+  c.shortClick = ToClip("short_click", [] { return Click(3200.0f, 0.012f, 0x5C11u); }, 0.6f);
+  c.startBeep = ToClip("start_beep", [] { return Beep(660.0f, 0.35f); }, 0.6f);
+  c.greenBeep = ToClip("green_beep", [] { return Beep(1320.0f, 0.8f); }, 0.6f);
+  c.gunShot = ToClip("gun_shot", [] { return GunShot(); }, 0.9f);
+  c.missileWhoosh = ToClip("missile_whoosh", [] { return MissileWhoosh(); }, 0.8f);
+  c.explosion = ToClip("explosion", [] { return Explosion(); }, 0.95f);
+  c.nitroBurst = ToClip("nitro_burst", [] { return NitroBurst(); }, 0.8f);
+  c.tyreChange = ToClip("tyre_change", [] { return TyreChange(); }, 0.7f);
+  c.weaponPreview = ToClip("weapon_preview", [] { return WeaponCharge(); }, 0.7f);
+  c.weaponPreview2 = ToClip("weapon_preview_2", [] { return MetalClank(); }, 0.7f);
   constexpr std::array<std::pair<const char*, const Song*>, GameClips::kMusicLoops> kSongs{
       {{"music_menu", &kMenuSong}, {"music_dirt_rush", &kDirtRush}, {"music_big_air", &kBigAir},
        {"music_night_run", &kNightRun}}};
-  std::array<std::future<std::shared_ptr<AudioClip>>, GameClips::kMusicLoops> rendering;
-  for (std::size_t i = 0; i < kSongs.size(); ++i)
-    rendering[i] = std::async(std::launch::async, [song = kSongs[i]] { return ToClip(song.first, RenderSong(*song.second), 0.8f); });
-  for (std::size_t i = 0; i < kSongs.size(); ++i) c.music[i] = rendering[i].get();
+  for (std::size_t i = 0; i < kSongs.size(); ++i) {
+    const Song* song = kSongs[i].second;
+    c.music[i] = ToClip(kSongs[i].first, [song] { return RenderSong(*song); }, 0.8f);
+  }
   return c;
 }
 

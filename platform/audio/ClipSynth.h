@@ -1,8 +1,9 @@
 #pragma once
-// The game's sounds, synthesised in code when it starts, so no audio file ships with it: the
+// The game's sounds, synthesised in code, so no audio file ships with it: the
 // engine hum (a seamless loop the mixer pitches with the truck's speed), the menu clicks, the
-// start-light beeps, the weapon and nitro effects and four music loops. The same build always
-// makes the same samples.
+// start-light beeps, the weapon and nitro effects and four music loops. Each clip is lazy: its
+// samples are made when it is first played (a headless run never makes them). The same build
+// always makes the same samples.
 #include <array>
 #include <memory>
 
@@ -23,7 +24,7 @@ struct GameClips {
   std::array<std::shared_ptr<AudioClip>, kMusicLoops> music;
 };
 
-/// Makes every clip afresh.
+/// Makes every clip afresh (each renders on first use).
 GameClips SynthesiseGameClips();
 /// The process's one set, made on first use (scenes share the clips instead of remaking them).
 const GameClips& SharedGameClips();

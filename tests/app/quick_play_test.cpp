@@ -39,6 +39,7 @@ TEST(QuickPlay, AnAutopilotLapRaceRunsToTheResultScreenAndPaysOut) {
   const std::string dump = RunProcess(GameBinary(), {"save", "dump", "--save-file", save}).out;
   const int cash = std::stoi(Value(dump, "cash"));
   EXPECT_NE(cash, 1000) << "the place reached pays (or costs) something";
+  EXPECT_NE(Value(dump, "LowerDvc"), "") << "quick play measures the device as the splash does";
   // Lap level 19 pays its prize plus 60 for a win; a loss pays 400 less and 20.
   if (Value(dump, "firsttime_racelaps19") == "1") {
     EXPECT_EQ(Value(dump, "RaceLapsmode"), "2") << dump;

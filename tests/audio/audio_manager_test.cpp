@@ -24,7 +24,7 @@ struct AudioScene : ::testing::Test {
       for (int i = 0; i < 7; ++i) {
         auto clip = std::make_shared<engine::AudioClip>();
         clip->name = "music" + std::to_string(i);
-        clip->samples.assign(44100, 0);
+        clip->SetSamples(std::vector<std::int16_t>(44100, 0));
         am->Music_gameply.push_back(clip);
       }
       for (int i = 0; i < 5; ++i) am->Aclip.push_back(std::make_shared<engine::AudioClip>());
@@ -62,7 +62,7 @@ TEST_F(AudioScene, SwitchedOffMusicAndSoundHideTheirSlidersAndSilenceClicks) {
   am->Smallclip_Sound();
   EXPECT_FALSE(am->audioplay->isPlaying()) << "clicks are silent";
   am->audioplay->clip = am->Aclip[3];
-  am->audioplay->clip->samples.assign(44100, 0);
+  am->audioplay->clip->SetSamples(std::vector<std::int16_t>(44100, 0));
   am->audioplay->Play();  // a weapon preview does not ask soundcheck
   EXPECT_TRUE(am->audioplay->isPlaying());
 }

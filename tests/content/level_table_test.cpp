@@ -46,12 +46,11 @@ TEST(LevelTable, HoldsEveryLevelOnceWithItsGroupAndType) {
       EXPECT_EQ(t.levels[std::size_t(level)].group->name, range.group);
     }
   EXPECT_GE(int(t.xtreme.size()), kMinXtremeLevels);
-  int unranked = 0;
   for (const LevelEntry* r : Group("sprint")) {
     EXPECT_TRUE(r->settings.RaceMode);
-    unranked += IsLevelType(r->settings.levelindex, LevelType::Unranked);
+    // A sprint on the path must be winnable: an unranked one gives no place and no payout.
+    EXPECT_EQ(r->settings.levelindex, CodeOf(LevelType::Sprint)) << "sprint level " << r->level;
   }
-  EXPECT_GE(unranked, 2) << "a few sprints run the clock without ranking";
   for (const LevelEntry* r : Group("laps")) EXPECT_EQ(r->settings.levelindex, CodeOf(LevelType::Laps));
   for (const LevelEntry* r : Group("checkpoints")) {
     EXPECT_EQ(r->settings.levelindex, CodeOf(LevelType::RaceCheckpoints));

@@ -218,6 +218,29 @@ TEST(TrackGenerator, ShippedAndTestLevelsHoldWhatTheirRecordsAskFor) {
   }
 }
 
+// A reset never puts a truck past the line that ends its run, and the finish line, which reaches
+// well beyond the fences, lies clear of every earlier stretch of the road.
+TEST(TrackGenerator, ResetsStayBeforeTheFinishAndTheFinishIsClearOfTheRoadBefore) {
+  std::vector<LevelEntry> levels = ShippedLevels();
+  const std::vector<LevelEntry> test = LevelsIn(test::GameplayFixture::LevelsDir());
+  levels.insert(levels.end(), test.begin(), test.end());
+  for (const LevelEntry& r : levels) {
+    if (r.track.shape == TrackShape::Loop) continue;
+    SCOPED_TRACE(r.file.string() + ": " + Name(r));
+    const TrackLayout t = GenerateTrack(r.track, r.settings);
+    const std::vector<TrackMark>& ends = t.finish.empty() ? t.checkpoints : t.finish;
+    ASSERT_FALSE(ends.empty());
+    const TrackMark& end = ends.back();
+    for (const TrackMark& p : t.resetPoints) EXPECT_LE(p.s, end.s - TrackLayout::kResetClearOfFinish);
+    if (t.finish.empty()) continue;
+    const float reach = 0.5f * t.width + TrackLayout::kFenceOffset + TrackLayout::kFinishVergeReach + 0.5f * t.width;
+    const glm::vec2 at{end.pose.position.x, end.pose.position.z};
+    for (const glm::vec2& p : t.line->samples()) {
+      if (glm::distance(p, at) < reach) EXPECT_GT(t.line->NearestS(p), end.s - 2.0f * reach) << "the road comes back by the finish";
+    }
+  }
+}
+
 TEST(TrackGenerator, CheckpointCountdownLeavesTimeAtASteadyPace) {
   // A truck that averages 70 km/h from the green light reaches every checkpoint in time.
   const float pace = 70.0f / 3.6f;

@@ -24,8 +24,9 @@ using mt::test::ScopedEnv;
 std::shared_ptr<engine::AudioClip> Tone(float hz, double seconds, int rate = 22050) {
   auto clip = std::make_shared<engine::AudioClip>();
   clip->sampleRate = rate;
-  for (int i = 0; i < int(seconds * rate); ++i)
-    clip->samples.push_back(std::int16_t(12000 * std::sin(2 * 3.14159265 * hz * i / rate)));
+  std::vector<std::int16_t> samples;
+  for (int i = 0; i < int(seconds * rate); ++i) samples.push_back(std::int16_t(12000 * std::sin(2 * 3.14159265 * hz * i / rate)));
+  clip->SetSamples(std::move(samples));
   return clip;
 }
 
@@ -142,7 +143,7 @@ TEST(MixerPitch, EngineHumRisesWithSpeed) {
 TEST(ClipSamples, ConvertsRateAndChannelsAndLoopsWithoutASeam) {
   engine::AudioClip clip;
   clip.sampleRate = 22050;
-  clip.samples = {0, 1000, 2000, 3000};
+  clip.SetSamples({0, 1000, 2000, 3000});
   const auto stereo = engine::desktop::ConvertClip(clip, 44100, 2);
   ASSERT_EQ(stereo.size(), 16u);
   EXPECT_EQ(stereo[0], 0);

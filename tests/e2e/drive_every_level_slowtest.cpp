@@ -7,8 +7,6 @@
 #include "content/levels/LevelFiles.h"
 #include "content/scenes/SceneTable.h"
 #include "gameplay/GManger.h"
-#include "gameplay/LevelData.h"
-#include "gameplay/LevelTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Paths.h"
 #include "platform/store/SaveStore.h"
@@ -59,6 +57,7 @@ TEST_P(DriveEveryLevel, TheAutopilotReachesTheEnd) {
 
   auto* gm = fx.scene().FindObjectOfType<mt::GManger>();
   ASSERT_NE(gm, nullptr);
+  const int cashBefore = fx.store().GetInt(mt::keys::kCash);
   // Ten minutes of game time is far more than any level needs.
   for (int frame = 0; frame < 60 * 600; ++frame) {
     fx.RunFrames(1);
@@ -68,10 +67,9 @@ TEST_P(DriveEveryLevel, TheAutopilotReachesTheEnd) {
   ASSERT_TRUE(gm->raceFinishscreen && gm->raceFinishscreen->activeInHierarchy())
       << "no result screen after 10 minutes";
   EXPECT_FALSE(gm->_missionlose && gm->_missionlose->activeInHierarchy()) << "the countdown ran out first";
-  // Races without ranking (type 55) finish with no place; every other one has one.
-  const auto* level = gm->CurrentLevelData();
-  ASSERT_NE(level, nullptr);
-  if (!mt::IsLevelType(level->levelindex, mt::LevelType::Unranked)) EXPECT_GE(gm->racemanager->playerpos, 1) << "the result has a place";
+  // Every shipped event ends with a place and pays (a loss pays less, but pays).
+  EXPECT_GE(gm->racemanager->playerpos, 1) << "the result has a place";
+  EXPECT_NE(fx.store().GetInt(mt::keys::kCash), cashBefore) << "the result paid out";
 }
 
 std::string EventName(const ::testing::TestParamInfo<Event>& info) {

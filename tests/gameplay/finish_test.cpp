@@ -202,11 +202,28 @@ TEST(FinishMission, ALostMissionShowsTheFailurePanelFourSecondsLater) {
   EXPECT_FALSE(event.game.player()->Rc_Controller->canControl) << "keyboards cannot drive on after it";
 }
 
-TEST(FinishMission, TheFinalLapSignShows) {
+TEST(FinishMission, TheFinalLapSignShowsForAFewSecondsOnly) {
   EventScene event;
   event.StartRace(20);
   event.gm().finalLapcheck();
   EXPECT_TRUE(EventScene::Shown(event.gm().Finallapcheck));
+  event.game.fx.RunFor(2.9);
+  EXPECT_TRUE(EventScene::Shown(event.gm().Finallapcheck));
+  event.game.fx.RunFor(0.2);
+  EXPECT_FALSE(EventScene::Shown(event.gm().Finallapcheck)) << "still up three seconds into the last lap";
+}
+
+TEST(FinishMission, TheFinalLapSignNeverStandsBehindAResult) {
+  for (const bool failed : {false, true}) {
+    SCOPED_TRACE(failed ? "failed" : "finished");
+    EventScene event;
+    event.StartRace(20);
+    event.gm().finalLapcheck();
+    event.game.fx.RunFor(0.5);
+    if (failed) event.gm().missionFailed();
+    else event.Finish(1);
+    EXPECT_FALSE(EventScene::Shown(event.gm().Finallapcheck));
+  }
 }
 
 // --- Xtreme results ------------------------------------------------------------------------

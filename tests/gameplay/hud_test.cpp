@@ -173,6 +173,27 @@ TEST_F(HudNitro, AboveTwentyBoostsForFourSecondsAndReports) {
   EXPECT_EQ(gm().mobileButton->nitroInput, 1.0f);
 }
 
+// Button, key and pad all press Onnitro: a press the truck cannot burn boosts and reports nothing.
+TEST_F(HudNitro, WithoutAChargeOrDuringABurnAPressGivesNoBoostAndNoEvent) {
+  event.game.options.kinematicTrucks = false;
+  Start();
+  auto* truck = event.game.player();
+  truck->nos = 0;
+  PressAt(21.0f);
+  EXPECT_EQ(gm().mobileButton->nitroInput, 1.0f) << "no charge";
+  EXPECT_EQ(NitroEvents(), 0u) << "no charge";
+
+  truck->nos = 2;
+  PressAt(21.0f);
+  ASSERT_EQ(NitroEvents(), 1u);
+  event.game.fx.RunFor(0.5);
+  truck->Rb->setVelocity(truck->transform().forward() * (40.0f / 3.6f));
+  ASSERT_GT(truck->Rc_Controller->speed(), 20.0f);
+  gm().Onnitro();
+  EXPECT_EQ(NitroEvents(), 1u) << "a burn is running";
+  EXPECT_EQ(truck->nos, 1) << "one burn, one charge";
+}
+
 TEST(HudNitroXtreme, ReportsTheXtremeModeWithLevelZero) {
   EventScene event;
   event.game.options.kinematicTrucks = false;

@@ -2,6 +2,10 @@
 // lights and the hand-over of control at green.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "audio/AudioManager.h"
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
@@ -58,6 +62,37 @@ TEST_F(StartTimeline, LoadingScreenForOneSecondThenTheTrucksStandStill) {
   EXPECT_FALSE(OpponentControl(1));
   EXPECT_EQ(g.gm->animcam->GetComponent<engine::SmoothFollow>()->target.get(), g.player()->Rotator.get());
   EXPECT_TRUE(g.gm->Startcam);
+}
+
+// The whole start, loading screen, intro and lights, with real physics: no truck rolls off its
+// grid place before green.
+TEST_F(StartTimeline, EveryTruckStandsOnItsGridPlaceUntilGreen) {
+  g.options.kinematicTrucks = false;
+  g.Build();
+  std::vector<engine::GameObject*> trucks{&g.player()->gameObject()};
+  for (const auto& enemy : g.gm->Totalenemy) trucks.push_back(enemy.get());
+  ASSERT_EQ(trucks.size(), 3u);
+  auto ground = [](const engine::GameObject& t) {
+    const glm::vec3 p = t.transform().position();
+    return glm::vec2(p.x, p.z);
+  };
+  std::vector<glm::vec2> grid;
+  for (const engine::GameObject* t : trucks) grid.push_back(ground(*t));
+  std::vector<float> drift(trucks.size(), 0.0f), fastest(trucks.size(), 0.0f);
+  // Green comes after loading 1 s, turn 9 s and lights 4 s: watch until a tenth before it.
+  const int beforeGreen = static_cast<int>(13.9 * 60.0);
+  for (int frame = 0; frame < beforeGreen; ++frame) {
+    g.fx.RunFrames(1);
+    for (std::size_t i = 0; i < trucks.size(); ++i) {
+      drift[i] = std::max(drift[i], glm::distance(ground(*trucks[i]), grid[i]));
+      fastest[i] = std::max(fastest[i], std::abs(trucks[i]->GetComponent<engine::CarController>()->speed()));
+    }
+  }
+  for (std::size_t i = 0; i < trucks.size(); ++i) {
+    SCOPED_TRACE(trucks[i]->name());
+    EXPECT_LT(drift[i], 0.25f) << "metres off the grid place before green";
+    EXPECT_LT(fastest[i], 1.0f) << "km/h before green";
+  }
 }
 
 TEST_F(StartTimeline, TheLoadingScreenNamesTheLevelType) {

@@ -108,6 +108,7 @@ TEST_F(EnemyRace, ACountedLapReloadsTheOpponentsMarkers) {
 
 TEST_F(EnemyRace, AfterItsLastLapAnOpponentStopsAndFreezes) {
   Build(2);
+  g.RunToGreen();  // racing, with control
   label().SetActive(true);
   Cross("Lapcheck");
   EXPECT_EQ(them().lap, 2);

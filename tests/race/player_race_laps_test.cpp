@@ -161,6 +161,40 @@ TEST_F(PlayerRaceLaps, TheFinishLineEndsTheRaceAtTheCurrentPlace) {
   EXPECT_TRUE(g.gm->raceFinishscreen->activeSelf());
 }
 
+// A qualifying run finished with a second left is a finished run: its countdown stands still and
+// the result is the finish alone, never the failed mission with it.
+TEST_F(PlayerRaceLaps, AtTheFinishTheClocksStopAndTheResultIsTheOnlyOne) {
+  g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeXtreme);
+  g.fx.store().SetString(mt::keys::kXtremeMode, mt::keys::kXtremeQualify);
+  g.fx.store().SetInt(mt::keys::kCurrentLevel, 0);
+  g.Build();
+  mt::LapTimeManager& clocks = *g.gm->lapTime_manager;
+  clocks.checkstarttime = 1.0f;
+  clocks.checktimer = true;
+  clocks.activeTimer = true;
+  g.fx.RunFor(0.5);
+  Cross("FinishLine");
+  const float countdown = clocks.checkstarttime;
+  const float raceClock = clocks.totalRawtime;
+  g.fx.RunFor(3.0);
+  EXPECT_FLOAT_EQ(clocks.checkstarttime, countdown) << "the countdown ran on after the finish";
+  EXPECT_FLOAT_EQ(clocks.totalRawtime, raceClock) << "the race clock ran on after the finish";
+  EXPECT_TRUE(g.gm->raceFinishscreen->activeSelf());
+  EXPECT_FALSE(g.gm->_missionlose->activeSelf()) << "a finished run also failed";
+  // A mine's late failure cannot undo the finish either.
+  g.gm->missionFailed();
+  EXPECT_FALSE(g.gm->_missionlose->activeSelf());
+}
+
+TEST_F(PlayerRaceLaps, AfterAFailedMissionTheFinishLineDecidesNothing) {
+  BuildRace(g, 5);
+  g.gm->missionFailed();
+  Cross("FinishLine");
+  g.fx.RunFor(2.1);
+  EXPECT_TRUE(g.gm->_missionlose->activeSelf());
+  EXPECT_FALSE(g.gm->finishRewards->activeSelf()) << "a failed run was paid as finished";
+}
+
 TEST_F(PlayerRaceLaps, InAnXtremeRaceTheXtremeLevelSetsTheLaps) {
   g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeXtreme);
   g.fx.store().SetString(mt::keys::kXtremeMode, mt::keys::kXtremeRace);

@@ -86,6 +86,47 @@ TEST_F(PlayerRaceTrack, TheResetPutsTheTruckAboveTheNearestPointAndTheEarlierWin
   resetAt(mid + along, 3, "a tie");
 }
 
+// No reset and no way round the line leaves a sprint without an end: a reset from beside or past
+// the finish puts the truck before the line, and the line catches a truck passing it off the road.
+TEST(PlayerRaceFinishReach, EveryWayPastTheFinishEndsTheRace) {
+  const struct Case {
+    const char* name;
+    float along, aside;  // where the truck is put, from the finish line's centre
+    bool reset;          // reset there first
+  } cases[] = {
+      {"reset past the line on the road", 12.0f, 0.0f, true},
+      {"reset beside the line, far off the road", 3.0f, 40.0f, true},
+      {"reset far past the line", 60.0f, 0.0f, true},
+      {"driven past it off the road", -20.0f, 18.0f, false},
+      {"driven past it on the other side", -20.0f, -25.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameplayFixture g;
+    g.options.level = [](mt::LevelData& l) { l.TotalEnemies = 0; };
+    g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
+    g.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
+    g.Build();
+    const engine::GameObject& line = *g.Gate("FinishLine");
+    const glm::vec3 ahead = line.transform().forward(), aside = line.transform().right();
+    const glm::vec3 centre = GameplayFixture::Ahead(line, 0.0f);
+    engine::GameObject& truck = g.player()->gameObject();
+    g.Place(truck, centre + ahead * c.along + aside * c.aside);
+    if (c.reset) {
+      g.player()->CarResetBtn_Click();
+      g.fx.RunFrames(1);
+      const float along = glm::dot(truck.transform().position() - centre, ahead);
+      EXPECT_LT(along, -GameplayFixture::HalfDepth(line)) << "the reset put the truck past the finish";
+    }
+    ASSERT_FALSE(g.player()->RaceFinish);
+    // Then on, the way the race goes, well past the line.
+    const glm::vec3 from = truck.transform().position();
+    const float toGo = 30.0f - glm::dot(from - centre, ahead);
+    g.Drive(truck, glm::vec3(from.x, centre.y, from.z) + ahead * toGo, 20.0f);
+    EXPECT_TRUE(g.player()->RaceFinish) << "the race has no end";
+  }
+}
+
 TEST_F(PlayerRaceTrack, WithoutResetPointsTheResetDoesNothing) {
   Build();
   for (engine::Transform* point : g.level()->Player_ResetSpawnPoint->transform().children())

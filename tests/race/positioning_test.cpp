@@ -42,6 +42,15 @@ TEST_F(Positioning, DrivingPastTheMarkersCountsEachOnceAndKeepsThePlayersLabelHi
   EXPECT_TRUE(marker(3).activeSelf());
 }
 
+TEST_F(Positioning, NoPlaceLabelShowsOnTheGridOrOverThePlayersTruck) {
+  g.RunToGreen();
+  g.fx.RunFor(1.0);
+  EXPECT_FALSE(tracker(player()).postionText->gameObject().activeInHierarchy()) << "over the start lights";
+  EXPECT_FALSE(tracker(opponent()).postionText->gameObject().activeInHierarchy()) << "every truck level reads last";
+  g.DriveThrough(opponent(), *g.level()->enemypos[0].enemypossytem[0], 20.0f);
+  EXPECT_TRUE(tracker(opponent()).postionText->gameObject().activeInHierarchy());
+}
+
 TEST_F(Positioning, AnOpponentsLabelShowsOnceItPassesAMarker) {
   mt::CarPositioning& them = tracker(opponent());
   them.postionText->gameObject().SetActive(false);  // as a scene may keep it until then

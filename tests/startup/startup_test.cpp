@@ -12,6 +12,7 @@
 #include "startup/SaveKeys.h"
 #include "startup/SceneIndex.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameplayFixture.h"
 
 namespace {
 
@@ -76,6 +77,20 @@ TEST(Startup, OnTierOneAQualityCheckedObjectLivesUntilItIsActivated) {
     sleeping->SetActive(true);
     fx.RunFrames(1);
     EXPECT_EQ(bool(sleeping), tier != 1) << "tier " << tier;
+  }
+}
+
+// The roadside scenery of a race carries the check: a low-end device races without it.
+TEST(Startup, TheRoadsideSceneryIsWhatTierOneGoesWithout) {
+  for (int tier : {1, 3, 4}) {
+    mt::test::GameplayFixture g;
+    g.fx.store().SetInt(mt::keys::kLowerDvc, tier);
+    g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
+    g.fx.store().SetInt(mt::keys::kCurrentLevel, 5);
+    g.Build();
+    g.fx.RunFrames(3);
+    EXPECT_EQ(g.fx.scene().Find("Roadside") != nullptr, tier != 1) << "tier " << tier;
+    EXPECT_NE(g.fx.scene().Find("Road0"), nullptr) << "the road itself stays, tier " << tier;
   }
 }
 

@@ -18,7 +18,7 @@ void Render(int /*channel*/, void* stream, int length, void* data) {
   auto* out = static_cast<std::int16_t*>(stream);
   const int frames = length / int(sizeof(std::int16_t)) / s.channels;
   const double step = s.rateRatio * double(std::clamp(s.pitch.load(std::memory_order_relaxed), 0.05f, 8.0f));
-  const auto size = double(s.clip->samples.size());
+  const auto size = double(s.clip->Samples().size());
   for (int f = 0; f < frames; ++f) {
     std::int16_t v = 0;
     if (!s.ended.load(std::memory_order_relaxed)) {
@@ -42,7 +42,7 @@ PitchedVoice::PitchedVoice(std::shared_ptr<const AudioClip> clip, bool loop, Mix
   state_->loop = loop;
   state_->channels = std::max(deviceChannels, 1);
   state_->rateRatio = deviceRate > 0 ? double(state_->clip->sampleRate) / double(deviceRate) : 1.0;
-  if (state_->clip->samples.empty()) {
+  if (state_->clip->Samples().empty()) {
     state_->ended = true;
     return;
   }
