@@ -28,6 +28,7 @@
 #include "platform/core/Sequence.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Material.h"
+#include "platform/vehicle/VehicleSettings.h"
 #include "race/RaceHud.h"
 
 namespace engine {
@@ -228,6 +229,9 @@ class GManger : public CombatEvents, public RaceHud {
   void hidebanner();
   /// Per frame: eases the driving camera's follow distance out during a nitro burn and back after.
   void UpdateNitroCameraDistance();
+  /// Shows the on-screen driving buttons, the nitro button and its hint exactly while the
+  /// control type is on-screen (chosen in the pause menu, or a finger touched the screen).
+  void ApplyControlType();
 
   // Ranking, finish and rewards.
   void CarPosSet();
@@ -285,6 +289,8 @@ class GManger : public CombatEvents, public RaceHud {
   void NitroBurnEnds(bool chargesLeft) override;
 
  private:
+  /// The control type the HUD last showed controls for; unset before the first frame.
+  std::optional<engine::ControlType> shownControlType_;
   /// Names the HUD and finish routines that timers and scene buttons call; run by the constructor.
   void DefineHudAndFinishRoutines();
 };

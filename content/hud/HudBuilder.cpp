@@ -1,8 +1,11 @@
 #include "content/hud/HudBuilder.h"
 
+#include <algorithm>
+
 #include "content/common/JsonData.h"
 #include "content/hud/HudActions.h"
 #include "platform/core/Scene.h"
+#include "platform/input/TouchDriveButton.h"
 #include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
@@ -26,6 +29,7 @@ class Builder {
     if (type == "toggle") Toggle(n, obj);
     if (type == "slider") Slider(n, obj);
     if (n.Has("adds")) Extras(n, obj);
+    if (n.Has("drive")) Drive(n, obj);
     if (n.Has("children"))
       for (const JsonNode& child : n.Array("children")) Widget(child, &obj.transform());
     if (!n.BoolOr("active", true)) obj.SetActive(false);
@@ -114,6 +118,21 @@ class Builder {
     slider.SetValueWithoutNotify(n.FloatOr("value", slider.minValue, slider.minValue, slider.maxValue));
     slider.interactable = n.BoolOr("interactable", true);
     if (n.Has("onChange")) slider.AddListener(SliderAction(n["onChange"], ctx_.calls));
+  }
+
+  /// An on-screen pedal or arrow: held by a finger or the mouse, it writes its field of the
+  /// driving buttons of the nearest group above it that has them.
+  void Drive(const JsonNode& n, engine::GameObject& obj) {
+    static const std::vector<std::string> fields = {"gas", "brake", "left", "right"};
+    const std::string field = n.Word("drive", fields);
+    engine::MobileButtons* target = nullptr;
+    for (engine::Transform* up = obj.transform().parent(); up && !target; up = up->parent())
+      target = up->gameObject().GetComponent<engine::MobileButtons>();
+    if (!target) n.Fail("drive", "needs a group above it that adds MobileButtons");
+    auto& button = obj.AddComponent<engine::TouchDriveButton>();
+    button.target = target;
+    button.field = static_cast<engine::TouchDriveButton::Field>(
+        std::find(fields.begin(), fields.end(), field) - fields.begin());
   }
 
   void Extras(const JsonNode& n, engine::GameObject& obj) {
