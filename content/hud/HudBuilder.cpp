@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/common/JsonData.h"
+#include "content/hud/BindingHints.h"
 #include "content/hud/HudActions.h"
 #include "platform/core/Scene.h"
 #include "platform/input/TouchDriveButton.h"
@@ -73,7 +74,8 @@ class Builder {
     if (n.Has("text") && n.Has("caption")) n.Fail("caption", "and \"text\" are both given");
     text.text = n.StringOr("text", "");
     if (!n.Has("caption")) return;
-    const std::string& caption = ctx_.texts.Caption(ctx_.language, n.String("caption"), n.file());
+    const std::string caption =
+        WithBindingNames(ctx_.texts.Caption(ctx_.language, n.String("caption"), n.file()), ctx_.bindings);
     if (ctx_.language != kRightToLeftLanguage) {
       text.text = caption;
       return;

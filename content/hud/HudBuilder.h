@@ -5,9 +5,10 @@
 // A widget is {"name", "type", "anchor", "offset", "size", "pivot", "order", "active",
 // "children", ...}; type is one of group, panel, image, text, button, toggle, slider.
 // Images take "sprite" (a UiSprites name), "colour", "fill"; texts "text" (shown as it stands)
-// or "caption" (a key of data/texts), "fontSize", "align", "bold", "colour"; buttons "onClick",
+// or "caption" (a key of data/texts; "{brake}" in it names the brake binding), "fontSize", "align", "bold", "colour"; buttons "onClick",
 // toggles "on" and "onChange", sliders "min", "max", "value" and "onChange"; "adds" lists extra
-// components ("MobileButtons", "RtlText").
+// components ("MobileButtons", "RtlText"); "drive" ("gas", "brake", "left", "right") makes an
+// on-screen pedal or arrow of the driving buttons above it.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,6 +18,7 @@
 #include "content/hud/HudCalls.h"
 
 namespace engine {
+class Bindings;
 class Scene;
 class GameObject;
 class Transform;
@@ -29,6 +31,7 @@ struct HudContext {
   const TextTable& texts;
   int language;
   const HudCalls& calls;  // what the controls call
+  const engine::Bindings& bindings;  // the keys and pad controls that hints name
 };
 
 /// The widgets one file made, by name.

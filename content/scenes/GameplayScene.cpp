@@ -14,6 +14,7 @@
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Paths.h"
+#include "platform/input/InputState.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/Advertising.h"
 #include "platform/store/SaveStore.h"
@@ -43,7 +44,7 @@ void BuildHud(engine::Scene& scene, const std::filesystem::path& dir, const Text
   SetSprites(gm, sprites);
   const int language = scene.engine().store().GetInt(keys::kLanguage);
   const GameplayHudCalls calls(gm, audio);
-  const HudContext context{scene, sprites, texts, language, calls};
+  const HudContext context{scene, sprites, texts, language, calls, engine::InputState::Get().bindings()};
   for (const std::string& stem : GameplayHudFiles())
     BindHud(stem, BuildHudFile(dir / (stem + ".json"), context), {gm, clock, audio});
 }

@@ -24,6 +24,7 @@
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
 #include "platform/core/Paths.h"
+#include "platform/input/InputState.h"
 #include "platform/input/TouchDriveButton.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Renderers.h"
@@ -393,6 +394,27 @@ TEST(ContentGameplayScene, CaptionsFollowTheSavedLanguage) {
       EXPECT_EQ(rtl, nullptr);
       EXPECT_EQ(title->GetComponent<engine::Text>()->text, lang.captions.at("pause.title"));
     }
+  }
+}
+
+// R resets the truck; reversing is holding the brake, on whatever key the player put it.
+TEST(ContentGameplayScene, TheReverseHintNamesTheBrakeBindingAndFollowsRebinding) {
+  const struct {
+    std::vector<engine::Key> brakeKeys;
+    std::string shown;
+  } cases[] = {{engine::Bindings::Defaults().keys(engine::Action::Brake), "Hold Down = reverse"},
+               {{engine::Key::K}, "Hold K = reverse"},
+               {{}, "Hold LeftTrigger = reverse"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    test::EngineFixture f;
+    engine::Bindings bindings = engine::Bindings::Defaults();
+    bindings.SetKeys(engine::Action::Brake, c.brakeKeys);
+    engine::InputState::Get().setBindings(bindings);
+    engine::Scene& scene = LoadGameplay(f);
+    const std::string hint = Widget(scene, "ReverseTxt")->GetComponent<engine::Text>()->text;
+    engine::InputState::Get().ResetBindings();
+    EXPECT_EQ(hint, c.shown);
   }
 }
 
