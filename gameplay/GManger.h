@@ -160,6 +160,9 @@ class GManger : public CombatEvents, public RaceHud {
   std::vector<engine::Ref<engine::Text>> MinuteBox;  // element 0 shows the final time
   engine::Ref<engine::Text> MissionStatus;
   std::vector<std::string> missionCompleteStatus, missionfailedStatus;  // per language
+  /// The labels above the trucks for places 1, 2, ... in the player's language, ready to draw
+  /// (right-to-left ones already shaped); a place past the list shows its bare number.
+  std::vector<std::string> placeLabels;
   std::vector<engine::Ref<engine::GameObject>> Racestar;
   engine::Ref<engine::Text> cash, racePriceValue, skillPriceValue, totallevelmoney, trackText, modetext;
   engine::Ref<engine::GameObject> itemsUnlocked, rateUs, splashScreen, Xtrememodeunlock, unLockTruck,
