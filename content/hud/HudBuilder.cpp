@@ -24,6 +24,9 @@ class Builder {
     engine::GameObject& obj = ctx_.scene.CreateObject(name, parent);
     if (!out_.widgets.emplace(name, &obj).second) n.Fail("name", "\"" + name + "\" is used twice in this file");
     Rect(n, obj);
+    // A group without a size of its own fills its parent, so its widgets keep to the window's
+    // edges at any window size and UI scale.
+    obj.GetComponent<engine::UIRect>()->stretch = n.BoolOr("stretch", type == "group" && !n.Has("size"));
     if (type == "panel" || type == "image") Picture(n, obj, type == "panel" ? "panel" : "");
     if (type == "text") Label(n, obj);
     if (type == "button") Button(n, obj);
