@@ -353,6 +353,15 @@ TEST(HudNosGuide, XtremeEventsLeaveTheHintAsTheSceneHasIt) {
   EXPECT_FALSE(EventScene::Shown(event.gm().nosHand));
 }
 
+// A best lap that was never driven reads as none, not as a lap of no time at all.
+TEST(HudBestLap, ShowsNoTimeUntilTheFirstLapIsDriven) {
+  EventScene event;
+  event.StartRace(19);
+  event.game.fx.RunFor(5.0);
+  ASSERT_TRUE(event.game.clocks->bestTime);
+  EXPECT_EQ(event.game.clocks->bestTime->text, "--:--");
+}
+
 // --- Camera distance -------------------------------------------------------------------------
 
 TEST_F(HudEvent, TheCameraEasesOutDuringANitroBurnAndBackAfterIt) {
