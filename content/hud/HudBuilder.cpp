@@ -18,7 +18,7 @@ class Builder {
  public:
   Builder(const HudContext& ctx, HudFile& out) : ctx_(ctx), out_(out) {}
 
-  void Widget(const JsonNode& n, engine::Transform* parent) {
+  engine::GameObject& Widget(const JsonNode& n, engine::Transform* parent) {
     const std::string name = n.String("name");
     const std::string type = n.Word("type", {"group", "panel", "image", "text", "button", "toggle", "slider"});
     engine::GameObject& obj = ctx_.scene.CreateObject(name, parent);
@@ -34,9 +34,22 @@ class Builder {
     if (type == "slider") Slider(n, obj);
     if (n.Has("adds")) Extras(n, obj);
     if (n.Has("drive")) Drive(n, obj);
-    if (n.Has("children"))
-      for (const JsonNode& child : n.Array("children")) Widget(child, &obj.transform());
+    if (n.Has("children")) {
+      const bool mirror = n.BoolOr("mirrorInRtl", false) && ctx_.language == kRightToLeftLanguage;
+      for (const JsonNode& child : n.Array("children")) {
+        engine::GameObject& made = Widget(child, &obj.transform());
+        if (mirror) MirrorAcross(*made.GetComponent<engine::UIRect>());
+      }
+    }
     if (!n.BoolOr("active", true)) obj.SetActive(false);
+    return obj;
+  }
+
+  /// Right to left a panel reads from its right edge: what sat on the left moves to the right.
+  static void MirrorAcross(engine::UIRect& rect) {
+    rect.anchor.x = 1.0f - rect.anchor.x;
+    rect.pivot.x = 1.0f - rect.pivot.x;
+    rect.offset.x = -rect.offset.x;
   }
 
  private:

@@ -3,7 +3,8 @@
 // layout, anchors, sprites, captions in the player's language and what each control calls.
 //
 // A widget is {"name", "type", "anchor", "offset", "size", "pivot", "stretch", "order",
-// "active", "children", ...} ("stretch" fills the parent; groups without a size do); type is one of group, panel, image, text, button, toggle, slider.
+// "active", "children", ...} ("stretch" fills the parent; groups without a size do; "mirrorInRtl" swaps its children's
+// left and right in the right-to-left language); type is one of group, panel, image, text, button, toggle, slider.
 // Images take "sprite" (a UiSprites name), "colour", "fill"; texts "text" (shown as it stands)
 // or "caption" (a key of data/texts; "{brake}" in it names the brake binding), "fontSize", "align", "bold", "colour"; buttons "onClick",
 // toggles "on" and "onChange", sliders "min", "max", "value" and "onChange"; "adds" lists extra

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "content/common/Texts.h"
 #include "content/scenes/GameplayScene.h"
 #include "gameplay/GManger.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Scene.h"
 #include "platform/desktop/ui/UiLayout.h"
 #include "platform/ui/Widgets.h"
+#include "platform/store/SaveStore.h"
+#include "startup/SaveKeys.h"
 #include "startup/SceneIndex.h"
 #include "tests/support/EngineFixture.h"
 
@@ -41,6 +44,25 @@ TEST(HudLayout, DrivingPanelsStayOnScreenAtEverySizeAndScale) {
         EXPECT_LE(r.y + r.w, mapping.canvas.y + kSlack);
       }
     }
+}
+
+// Right to left the player panel reads from its right edge: the caption "Position" stands right
+// of its number and clear of it, as the number stands right of the caption left to right.
+TEST(HudLayout, ThePositionCaptionAndItsNumberKeepApartInBothDirections) {
+  for (const int language : {0, kRightToLeftLanguage}) {
+    SCOPED_TRACE(language);
+    test::EngineFixture f;
+    f.store().SetInt(keys::kLanguage, language);
+    engine::Scene& scene =
+        f.Load([](engine::Scene& s) { BuildGameplayScene(s, GameplayData::In(engine::DataDir())); }, kSceneGameplay);
+    const auto mapping = engine::desktop::MapCanvas(1280, 720, 1.0f);
+    const auto place = [&](const char* name) {
+      return engine::desktop::LayoutRect(*scene.Find(name, true)->GetComponent<engine::UIRect>(), mapping);
+    };
+    const glm::vec4 caption = place("PositionCaption"), number = place("playerUi_Value");
+    if (language == kRightToLeftLanguage) EXPECT_LE(number.x + number.z, caption.x);
+    else EXPECT_LE(caption.x + caption.z, number.x);
+  }
 }
 
 }  // namespace
