@@ -13,6 +13,7 @@ void GManger::Update() {
   // eases from the pose the turn left.
   if (Startcam) SetCam();
   UpdateNitroCameraDistance();  // the driving HUD's nitro camera (GMangerHud.cpp)
+  ApplyControlType();           // and its on-screen controls (GMangerHud.cpp)
 }
 
 void GManger::LateUpdate() {

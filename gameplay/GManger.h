@@ -28,6 +28,7 @@
 #include "platform/core/Sequence.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Material.h"
+#include "platform/vehicle/VehicleSettings.h"
 #include "race/RaceHud.h"
 
 namespace engine {
@@ -159,6 +160,9 @@ class GManger : public CombatEvents, public RaceHud {
   std::vector<engine::Ref<engine::Text>> MinuteBox;  // element 0 shows the final time
   engine::Ref<engine::Text> MissionStatus;
   std::vector<std::string> missionCompleteStatus, missionfailedStatus;  // per language
+  /// The labels above the trucks for places 1, 2, ... in the player's language, ready to draw
+  /// (right-to-left ones already shaped); a place past the list shows its bare number.
+  std::vector<std::string> placeLabels;
   std::vector<engine::Ref<engine::GameObject>> Racestar;
   engine::Ref<engine::Text> cash, racePriceValue, skillPriceValue, totallevelmoney, trackText, modetext;
   engine::Ref<engine::GameObject> itemsUnlocked, rateUs, splashScreen, Xtrememodeunlock, unLockTruck,
@@ -228,6 +232,9 @@ class GManger : public CombatEvents, public RaceHud {
   void hidebanner();
   /// Per frame: eases the driving camera's follow distance out during a nitro burn and back after.
   void UpdateNitroCameraDistance();
+  /// Shows the on-screen driving buttons, the nitro button and its hint exactly while the
+  /// control type is on-screen (chosen in the pause menu, or a finger touched the screen).
+  void ApplyControlType();
 
   // Ranking, finish and rewards.
   void CarPosSet();
@@ -287,6 +294,8 @@ class GManger : public CombatEvents, public RaceHud {
   void NitroBurnEnds(bool chargesLeft) override;
 
  private:
+  /// The control type the HUD last showed controls for; unset before the first frame.
+  std::optional<engine::ControlType> shownControlType_;
   /// Names the HUD and finish routines that timers and scene buttons call; run by the constructor.
   void DefineHudAndFinishRoutines();
 };

@@ -60,9 +60,12 @@ void MarkImage(GManger& gm, int index, bool highlighted) {
   SetSpriteAt(gm.pausemenuImg, index, highlighted ? gm.btnclickSprite : gm.btnOrignalSprite, "pausemenuImg");
 }
 
+bool OnScreenControls() { return engine::VehicleSettings::Get().controlType == engine::ControlType::OnScreen; }
+
 void ApplyGearMode(GManger& gm, bool automatic) {
   engine::VehicleSettings::Get().automaticGear = automatic;
-  ShowObject(gm.Gears, !automatic, "Gears");
+  // The gear buttons are on-screen controls; with keys the shift keys change gear.
+  ShowObject(gm.Gears, !automatic && OnScreenControls(), "Gears");
   ShowObject(gm.ReverseTxt, automatic, "ReverseTxt");
   for (int image : kAutomaticGearImages) MarkImage(gm, image, automatic);
   for (int image : kManualGearImages) MarkImage(gm, image, !automatic);
@@ -79,10 +82,14 @@ PlayerRace_Manager* RaceTruck(GManger& gm, const char* routine) {
 }  // namespace
 
 void GManger::SetController() {
-  if (const auto choice = SteeringChoiceOf(store().GetInt(keys::kController))) {
+  const int controller = store().GetInt(keys::kController);
+  if (const auto choice = SteeringChoiceOf(controller)) {
     auto& settings = engine::VehicleSettings::Get();
     settings.useSteeringWheel = choice->steeringWheel;
     settings.useTiltSteering = choice->tilt;
+    // A desktop is driven with keys or a pad unless the player picks the arrow buttons: tilt and
+    // the steering wheel need a device the desktop lacks, and "never chosen" means the keyboard.
+    settings.controlType = controller == 3 ? engine::ControlType::OnScreen : engine::ControlType::Keyboard;
     ResetPauseMenuImages(*this);
     for (int image : choice->images) MarkImage(*this, image, true);
   }
@@ -199,7 +206,21 @@ void GManger::CheckNosGuide() {
   // The hint hand teaches the nitro on the first sprints and the first lap and checkpoint races.
   const int L = currentlevel;
   const bool teach = (L >= 0 && L <= 3) || L == 19 || L == 20 || L == 29;
-  ShowObject(nosHand, teach, "nosHand");
+  // The hand points at the on-screen nitro button; keys need no pointing at.
+  ShowObject(nosHand, teach && OnScreenControls(), "nosHand");
+}
+
+void GManger::ApplyControlType() {
+  const engine::ControlType type = engine::VehicleSettings::Get().controlType;
+  if (shownControlType_ == type) return;
+  const bool firstFrame = !shownControlType_;
+  shownControlType_ = type;
+  const bool onScreen = type == engine::ControlType::OnScreen;
+  ShowObject(canvas, onScreen, "canvas");
+  if (Nos) ShowObject(&Nos->gameObject(), onScreen, "Nos");
+  if (!onScreen) ShowObject(nosHand, false, "nosHand");
+  else if (!firstFrame) CheckNosGuide();  // a finger arrived mid-event: teach as the start would have
+  checkgear();
 }
 
 void GManger::backViewCam() {

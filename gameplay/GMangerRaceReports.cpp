@@ -68,7 +68,11 @@ void GManger::EnableNitroButton(bool usable) {
 
 void GManger::ShowNitroSign(bool shown) { ShowObject(Nostexttag, shown, "Nostexttag"); }
 
-void GManger::ShowNitroHint(bool shown) { ShowObject(nosHand, shown, "nosHand"); }
+void GManger::ShowNitroHint(bool shown) {
+  // The hint points at the on-screen nitro button, which keys and pads do without.
+  const bool onScreen = engine::VehicleSettings::Get().controlType == engine::ControlType::OnScreen;
+  ShowObject(nosHand, shown && onScreen, "nosHand");
+}
 
 void GManger::NitroBurnStarts(std::shared_ptr<engine::AudioClip> sound) {
   Noson = true;  // the driving camera eases out while it is set

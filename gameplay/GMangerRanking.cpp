@@ -36,7 +36,10 @@ void GManger::UpdatePositions() {
     CarPositioning* tracker = CarPositioningScript[i].get();
     if (!tracker) continue;  // a destroyed truck still counted for the others
     tracker->position = Position;
-    if (tracker->postionText) tracker->postionText->text = std::to_string(Position) + std::string(PlaceSuffix(Position));
+    if (tracker->postionText)
+      tracker->postionText->text = Position >= 1 && Position <= static_cast<int>(placeLabels.size())
+                                       ? placeLabels[Position - 1]
+                                       : std::to_string(Position);
   }
 
   if (playerUi_Value && racemanager && racemanager->carPos)

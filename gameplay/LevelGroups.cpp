@@ -87,13 +87,4 @@ std::optional<RaceProgress> RaceWinProgress(int level) {
   return RaceProgress{rule->progressKey, level - rule->first + rule->progressOffset};
 }
 
-std::string_view PlaceSuffix(int place) {
-  switch (place) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
-  }
-}
-
 }  // namespace mt

@@ -66,7 +66,4 @@ struct RaceProgress {
 /// Nothing for the last level of a group, for combat levels and outside the groups.
 std::optional<RaceProgress> RaceWinProgress(int level);
 
-/// The place followed by "st", "nd", "rd" or "th" (1st, 2nd, 3rd, 4th, 11th, 21th...).
-std::string_view PlaceSuffix(int place);
-
 }  // namespace mt

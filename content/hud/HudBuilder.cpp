@@ -1,8 +1,12 @@
 #include "content/hud/HudBuilder.h"
 
+#include <algorithm>
+
 #include "content/common/JsonData.h"
+#include "content/hud/BindingHints.h"
 #include "content/hud/HudActions.h"
 #include "platform/core/Scene.h"
+#include "platform/input/TouchDriveButton.h"
 #include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
@@ -14,21 +18,38 @@ class Builder {
  public:
   Builder(const HudContext& ctx, HudFile& out) : ctx_(ctx), out_(out) {}
 
-  void Widget(const JsonNode& n, engine::Transform* parent) {
+  engine::GameObject& Widget(const JsonNode& n, engine::Transform* parent) {
     const std::string name = n.String("name");
     const std::string type = n.Word("type", {"group", "panel", "image", "text", "button", "toggle", "slider"});
     engine::GameObject& obj = ctx_.scene.CreateObject(name, parent);
     if (!out_.widgets.emplace(name, &obj).second) n.Fail("name", "\"" + name + "\" is used twice in this file");
     Rect(n, obj);
+    // A group without a size of its own fills its parent, so its widgets keep to the window's
+    // edges at any window size and UI scale.
+    obj.GetComponent<engine::UIRect>()->stretch = n.BoolOr("stretch", type == "group" && !n.Has("size"));
     if (type == "panel" || type == "image") Picture(n, obj, type == "panel" ? "panel" : "");
     if (type == "text") Label(n, obj);
     if (type == "button") Button(n, obj);
     if (type == "toggle") Toggle(n, obj);
     if (type == "slider") Slider(n, obj);
     if (n.Has("adds")) Extras(n, obj);
-    if (n.Has("children"))
-      for (const JsonNode& child : n.Array("children")) Widget(child, &obj.transform());
+    if (n.Has("drive")) Drive(n, obj);
+    if (n.Has("children")) {
+      const bool mirror = n.BoolOr("mirrorInRtl", false) && ctx_.language == kRightToLeftLanguage;
+      for (const JsonNode& child : n.Array("children")) {
+        engine::GameObject& made = Widget(child, &obj.transform());
+        if (mirror) MirrorAcross(*made.GetComponent<engine::UIRect>());
+      }
+    }
     if (!n.BoolOr("active", true)) obj.SetActive(false);
+    return obj;
+  }
+
+  /// Right to left a panel reads from its right edge: what sat on the left moves to the right.
+  static void MirrorAcross(engine::UIRect& rect) {
+    rect.anchor.x = 1.0f - rect.anchor.x;
+    rect.pivot.x = 1.0f - rect.pivot.x;
+    rect.offset.x = -rect.offset.x;
   }
 
  private:
@@ -69,7 +90,8 @@ class Builder {
     if (n.Has("text") && n.Has("caption")) n.Fail("caption", "and \"text\" are both given");
     text.text = n.StringOr("text", "");
     if (!n.Has("caption")) return;
-    const std::string& caption = ctx_.texts.Caption(ctx_.language, n.String("caption"), n.file());
+    const std::string caption =
+        WithBindingNames(ctx_.texts.Caption(ctx_.language, n.String("caption"), n.file()), ctx_.bindings);
     if (ctx_.language != kRightToLeftLanguage) {
       text.text = caption;
       return;
@@ -114,6 +136,21 @@ class Builder {
     slider.SetValueWithoutNotify(n.FloatOr("value", slider.minValue, slider.minValue, slider.maxValue));
     slider.interactable = n.BoolOr("interactable", true);
     if (n.Has("onChange")) slider.AddListener(SliderAction(n["onChange"], ctx_.calls));
+  }
+
+  /// An on-screen pedal or arrow: held by a finger or the mouse, it writes its field of the
+  /// driving buttons of the nearest group above it that has them.
+  void Drive(const JsonNode& n, engine::GameObject& obj) {
+    static const std::vector<std::string> fields = {"gas", "brake", "left", "right"};
+    const std::string field = n.Word("drive", fields);
+    engine::MobileButtons* target = nullptr;
+    for (engine::Transform* up = obj.transform().parent(); up && !target; up = up->parent())
+      target = up->gameObject().GetComponent<engine::MobileButtons>();
+    if (!target) n.Fail("drive", "needs a group above it that adds MobileButtons");
+    auto& button = obj.AddComponent<engine::TouchDriveButton>();
+    button.target = target;
+    button.field = static_cast<engine::TouchDriveButton::Field>(
+        std::find(fields.begin(), fields.end(), field) - fields.begin());
   }
 
   void Extras(const JsonNode& n, engine::GameObject& obj) {

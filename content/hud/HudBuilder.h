@@ -2,12 +2,14 @@
 // Builds HUD panels and widgets from a data/hud/*.json file, the way an editor would load them:
 // layout, anchors, sprites, captions in the player's language and what each control calls.
 //
-// A widget is {"name", "type", "anchor", "offset", "size", "pivot", "order", "active",
-// "children", ...}; type is one of group, panel, image, text, button, toggle, slider.
+// A widget is {"name", "type", "anchor", "offset", "size", "pivot", "stretch", "order",
+// "active", "children", ...} ("stretch" fills the parent; groups without a size do; "mirrorInRtl" swaps its children's
+// left and right in the right-to-left language); type is one of group, panel, image, text, button, toggle, slider.
 // Images take "sprite" (a UiSprites name), "colour", "fill"; texts "text" (shown as it stands)
-// or "caption" (a key of data/texts), "fontSize", "align", "bold", "colour"; buttons "onClick",
+// or "caption" (a key of data/texts; "{brake}" in it names the brake binding), "fontSize", "align", "bold", "colour"; buttons "onClick",
 // toggles "on" and "onChange", sliders "min", "max", "value" and "onChange"; "adds" lists extra
-// components ("MobileButtons", "RtlText").
+// components ("MobileButtons", "RtlText"); "drive" ("gas", "brake", "left", "right") makes an
+// on-screen pedal or arrow of the driving buttons above it.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,6 +19,7 @@
 #include "content/hud/HudCalls.h"
 
 namespace engine {
+class Bindings;
 class Scene;
 class GameObject;
 class Transform;
@@ -29,6 +32,7 @@ struct HudContext {
   const TextTable& texts;
   int language;
   const HudCalls& calls;  // what the controls call
+  const engine::Bindings& bindings;  // the keys and pad controls that hints name
 };
 
 /// The widgets one file made, by name.

@@ -14,9 +14,11 @@
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Paths.h"
+#include "platform/input/InputState.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/Advertising.h"
 #include "platform/store/SaveStore.h"
+#include "platform/text/RtlText.h"
 #include "race/LapTimeManager.h"
 #include "startup/SaveKeys.h"
 
@@ -27,6 +29,19 @@ void SetMissionTexts(GManger& gm, const TextTable& texts) {
   for (const LanguageTexts& t : texts.languages()) {
     gm.missionCompleteStatus.push_back(t.missionComplete);
     gm.missionfailedStatus.push_back(t.missionFailed);
+  }
+}
+
+/// The labels above the trucks hold a place each; more trucks than this never race.
+constexpr int kLabelledPlaces = 8;
+
+void SetPlaceLabels(GManger& gm, const TextTable& texts, int language, const std::filesystem::path& usedIn) {
+  gm.placeLabels.clear();
+  for (int place = 1; place <= kLabelledPlaces; ++place) {
+    const std::string key = place <= 3 ? "hud.place" + std::to_string(place) : "hud.placeN";
+    std::string label = texts.Caption(language, key, usedIn);
+    if (const std::size_t at = label.find("{n}"); at != std::string::npos) label.replace(at, 3, std::to_string(place));
+    gm.placeLabels.push_back(language == kRightToLeftLanguage ? engine::ShapeRightToLeft(label) : label);
   }
 }
 
@@ -43,7 +58,8 @@ void BuildHud(engine::Scene& scene, const std::filesystem::path& dir, const Text
   SetSprites(gm, sprites);
   const int language = scene.engine().store().GetInt(keys::kLanguage);
   const GameplayHudCalls calls(gm, audio);
-  const HudContext context{scene, sprites, texts, language, calls};
+  SetPlaceLabels(gm, texts, language, dir);
+  const HudContext context{scene, sprites, texts, language, calls, engine::InputState::Get().bindings()};
   for (const std::string& stem : GameplayHudFiles())
     BindHud(stem, BuildHudFile(dir / (stem + ".json"), context), {gm, clock, audio});
 }

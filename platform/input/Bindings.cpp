@@ -95,4 +95,11 @@ void Bindings::SetPad(Action action, std::vector<PadControl> controls) {
 void Bindings::UnbindKey(Action action, Key key) { Remove(keys_[std::size_t(action)], key); }
 void Bindings::UnbindPad(Action action, PadControl control) { Remove(pad_[std::size_t(action)], control); }
 
+std::string Bindings::HintName(Action action) const {
+  for (Key key : keys(action))
+    if (const std::string_view name = KeyName(key); !name.empty()) return std::string(name);
+  if (!pad(action).empty()) return PadControlName(pad(action).front());
+  return {};
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 // (arrows or W-A-S-D to drive; nitro on Left Shift and fire on Left Ctrl or F, on separate rows
 // of the key matrix so they register together with the steering keys) and an Xbox-style pad.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/input/Actions.h"
@@ -17,6 +18,9 @@ class Bindings {
 
   const std::vector<Key>& keys(Action action) const { return keys_[std::size_t(action)]; }
   const std::vector<PadControl>& pad(Action action) const { return pad_[std::size_t(action)]; }
+  /// What a hint on the screen calls the action's binding: its first key, else its first pad
+  /// control; empty when nothing triggers the action.
+  std::string HintName(Action action) const;
 
   /// Rebinds: `key` becomes the action's binding number `slot` (appended when `slot` is past the
   /// end). The key leaves every other action of the same group, so one key never asks for two

@@ -14,6 +14,7 @@ glm::vec4 UIRect::CanvasRect() const {
       parentRect = p->CanvasRect();
       break;
     }
+  if (stretch) return parentRect;
   const glm::vec2 anchorPoint = glm::vec2(parentRect.x, parentRect.y) + anchor * glm::vec2(parentRect.z, parentRect.w);
   const glm::vec2 corner = anchorPoint + offset - pivot * size;
   return {corner.x, corner.y, size.x, size.y};

@@ -25,6 +25,9 @@ class UIRect : public Component {
   glm::vec2 offset{0.0f};
   glm::vec2 size{100.0f, 40.0f};
   glm::vec2 pivot{0.5f, 0.5f};
+  /// Fills its parent (the canvas at the top) at any size; anchor, offset, size and pivot are
+  /// then ignored. Groups stretch, so what they hold stays anchored to the window's edges.
+  bool stretch = false;
   /// Higher draws on top among siblings.
   int order = 0;
 

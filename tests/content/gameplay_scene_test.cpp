@@ -24,6 +24,8 @@
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
 #include "platform/core/Paths.h"
+#include "platform/input/InputState.h"
+#include "platform/input/TouchDriveButton.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Renderers.h"
 #include "platform/store/SaveStore.h"
@@ -323,6 +325,11 @@ TEST(ContentGameplayScene, HudControlsCallTheManagerRoutines) {
          EXPECT_EQ(gm.pausemenuImg[6]->sprite, gm.btnOrignalSprite);
        }},
       {"SteerWheel", [&] { EXPECT_EQ(f.store().GetInt(keys::kController), 2); }},
+      // 0 would mean "never chosen"; the buttons are a choice of their own.
+      {"SteerButtons", [&] {
+         EXPECT_EQ(f.store().GetInt(keys::kController), 3);
+         EXPECT_EQ(gm.pausemenuImg[6]->sprite, gm.btnclickSprite);
+       }},
       {"ManualGear", [&] { EXPECT_EQ(f.store().GetInt(keys::kGear), 0); }},
       {"AutoGear", [&] { EXPECT_EQ(f.store().GetInt(keys::kGear), 1); }},
       {"DefaultControls", [&] { EXPECT_EQ(f.store().GetInt(keys::kAutoController), 1); }},
@@ -339,6 +346,33 @@ TEST(ContentGameplayScene, HudControlsCallTheManagerRoutines) {
   auto* music = Widget(scene, "musicsld")->GetComponent<engine::Slider>();
   music->SetValue(0.25f);
   EXPECT_FLOAT_EQ(f.store().GetFloat(keys::kGameMusic), 0.25f);
+}
+
+TEST(ContentGameplayScene, OnScreenArrowsAndPedalsDriveThroughTheDrivingButtons) {
+  test::EngineFixture f;
+  engine::Scene& scene = LoadGameplay(f);
+  GManger& gm = Manager(scene);
+  auto* buttons = gm.canvas->GetComponent<engine::MobileButtons>();
+  ASSERT_NE(buttons, nullptr);
+  using Field = engine::TouchDriveButton::Field;
+  const struct {
+    const char* widget;
+    Field field;
+    float engine::MobileButtons::*value;
+  } cases[] = {{"SteerLeft", Field::Left, &engine::MobileButtons::left},
+               {"SteerRight", Field::Right, &engine::MobileButtons::right},
+               {"Brake", Field::Brake, &engine::MobileButtons::brakeInput},
+               {"Gas", Field::Gas, &engine::MobileButtons::gas}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.widget);
+    auto* pedal = Widget(scene, c.widget)->GetComponent<engine::TouchDriveButton>();
+    ASSERT_NE(pedal, nullptr);
+    EXPECT_EQ(pedal->target.get(), buttons);
+    EXPECT_EQ(pedal->field, c.field);
+    pedal->SetHeld(true);
+    EXPECT_EQ(buttons->*c.value, 1.0f);
+    pedal->SetHeld(false);
+  }
 }
 
 TEST(ContentGameplayScene, CaptionsFollowTheSavedLanguage) {
@@ -360,6 +394,27 @@ TEST(ContentGameplayScene, CaptionsFollowTheSavedLanguage) {
       EXPECT_EQ(rtl, nullptr);
       EXPECT_EQ(title->GetComponent<engine::Text>()->text, lang.captions.at("pause.title"));
     }
+  }
+}
+
+// R resets the truck; reversing is holding the brake, on whatever key the player put it.
+TEST(ContentGameplayScene, TheReverseHintNamesTheBrakeBindingAndFollowsRebinding) {
+  const struct {
+    std::vector<engine::Key> brakeKeys;
+    std::string shown;
+  } cases[] = {{engine::Bindings::Defaults().keys(engine::Action::Brake), "Hold Down = reverse"},
+               {{engine::Key::K}, "Hold K = reverse"},
+               {{}, "Hold LeftTrigger = reverse"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    test::EngineFixture f;
+    engine::Bindings bindings = engine::Bindings::Defaults();
+    bindings.SetKeys(engine::Action::Brake, c.brakeKeys);
+    engine::InputState::Get().setBindings(bindings);
+    engine::Scene& scene = LoadGameplay(f);
+    const std::string hint = Widget(scene, "ReverseTxt")->GetComponent<engine::Text>()->text;
+    engine::InputState::Get().ResetBindings();
+    EXPECT_EQ(hint, c.shown);
   }
 }
 

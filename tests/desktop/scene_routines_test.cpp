@@ -75,6 +75,10 @@ TEST_F(Routines, DrivingMeansAnActiveDriverWithATruckAndTheClockRunning) {
   fx.time().setTimeScale(0.0f);
   EXPECT_FALSE(engine::desktop::DrivingNow(fx.scene()));
   fx.time().setTimeScale(1.0f);
+  driver->target()->canControl = false;  // finished: the result screen takes the keys
+  EXPECT_FALSE(engine::desktop::DrivingNow(fx.scene()));
+  driver->target()->canControl = true;
+  EXPECT_TRUE(engine::desktop::DrivingNow(fx.scene()));
   driver->setEnabled(false);
   EXPECT_FALSE(engine::desktop::DrivingNow(fx.scene()));
 }

@@ -8,6 +8,7 @@
 #include "platform/input/InputState.h"
 #include "platform/input/TouchDriveButton.h"
 #include "platform/ui/Widgets.h"
+#include "platform/vehicle/VehicleSettings.h"
 #include "platform/vehicle/Vehicle.h"
 #include "tests/support/EngineFixture.h"
 
@@ -197,6 +198,17 @@ TEST_F(UiNavigation, FingersHoldPedalsAndSlideBetweenThem) {
   EXPECT_EQ(buttons.gas, 1.0f);
   nav.ReleaseAll();  // the window lost focus
   EXPECT_EQ(buttons.gas, 0.0f);
+}
+
+TEST_F(UiNavigation, AFingerSwitchesToOnScreenControlsAndTheMouseDoesNot) {
+  auto& settings = engine::VehicleSettings::Get();
+  settings.controlType = engine::ControlType::Keyboard;
+  Click({10, 10});
+  EXPECT_EQ(settings.controlType, engine::ControlType::Keyboard);
+  Frame(Pointer(Kind::Down, {10, 10}, 1));
+  Frame(Pointer(Kind::Up, {10, 10}, 1));
+  EXPECT_EQ(settings.controlType, engine::ControlType::OnScreen);
+  settings.controlType = engine::ControlType::Keyboard;
 }
 
 TEST_F(UiNavigation, InactiveWidgetsGetNothing) {

@@ -106,6 +106,7 @@ TEST_F(HudEvent, GearButtonsSwitchTheGearboxPanelAndImages) {
       {&mt::GManger::ManualGear, 0, false, true, {6, 8, 11, 13}},
       {&mt::GManger::Autogear, 1, true, false, {6, 8, 10, 12}},
   };
+  event.store().SetInt(keys::kController, 3);  // the gear buttons are on-screen controls
   Start();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.saved);
@@ -120,6 +121,7 @@ TEST_F(HudEvent, GearButtonsSwitchTheGearboxPanelAndImages) {
 
 TEST_F(HudEvent, ASavedManualGearboxIsAppliedAtStartAndAnUnknownOneChangesNothing) {
   event.store().SetInt(keys::kGear, 0);
+  event.store().SetInt(keys::kController, 3);
   Start();
   EXPECT_FALSE(engine::VehicleSettings::Get().automaticGear);
   EXPECT_TRUE(EventScene::Shown(gm().Gears));
@@ -329,8 +331,40 @@ TEST(HudNosGuide, TheHintHandTeachesTheFirstLevelsOfEachRaceGroup) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     EventScene event;
+    event.store().SetInt(keys::kController, 3);  // the hand points at the on-screen button
     event.StartRace(c.level);
     EXPECT_EQ(EventScene::Shown(event.gm().nosHand), c.shown);
+  }
+}
+
+// On the desktop the keyboard drives until the player picks the arrow buttons or touches the
+// screen; the on-screen controls and the hint that points at them show only then.
+TEST(HudControlType, KeysHideTheOnScreenControlsUntilTheyArePickedOrTouched) {
+  const struct {
+    int controller;
+    bool onScreen;
+  } cases[] = {{0, false}, {1, false}, {2, false}, {3, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.controller);
+    EventScene event;
+    event.store().SetInt(keys::kController, c.controller);
+    event.store().SetInt(keys::kGear, 0);
+    event.StartRace(0);
+    event.game.fx.RunFor(4.0);  // through the start lights, which bring the driving buttons
+    mt::GManger& gm = event.gm();
+    EXPECT_EQ(engine::VehicleSettings::Get().controlType == engine::ControlType::OnScreen, c.onScreen);
+    EXPECT_EQ(gm.canvas->activeInHierarchy(), c.onScreen);
+    EXPECT_EQ(gm.Nos->gameObject().activeSelf(), c.onScreen);
+    EXPECT_EQ(gm.Gears->activeSelf(), c.onScreen);
+    EXPECT_EQ(gm.nosHand->activeSelf(), c.onScreen);
+    if (c.onScreen) continue;
+    // A finger on the screen switches the package to on-screen control (the desktop front end);
+    // the HUD follows in the next frame.
+    engine::VehicleSettings::Get().controlType = engine::ControlType::OnScreen;
+    event.game.fx.RunFor(0.1);
+    EXPECT_TRUE(gm.canvas->activeInHierarchy());
+    EXPECT_TRUE(gm.Nos->gameObject().activeSelf());
+    EXPECT_TRUE(gm.nosHand->activeSelf());
   }
 }
 
@@ -338,6 +372,15 @@ TEST(HudNosGuide, XtremeEventsLeaveTheHintAsTheSceneHasIt) {
   EventScene event;
   event.Start(keys::kModeXtreme, 0, keys::kXtremeQualify);
   EXPECT_FALSE(EventScene::Shown(event.gm().nosHand));
+}
+
+// A best lap that was never driven reads as none, not as a lap of no time at all.
+TEST(HudBestLap, ShowsNoTimeUntilTheFirstLapIsDriven) {
+  EventScene event;
+  event.StartRace(19);
+  event.game.fx.RunFor(5.0);
+  ASSERT_TRUE(event.game.clocks->bestTime);
+  EXPECT_EQ(event.game.clocks->bestTime->text, "--:--");
 }
 
 // --- Camera distance -------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "gameplay/GManger.h"
 #include "platform/scene/Renderers.h"
+#include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
 #include "race/CarPositioning.h"
 #include "race/EnemyRace_Manager.h"
@@ -88,6 +89,26 @@ TEST_F(Ranking, NothingIsRankedWhileSwitchedOff) {
   event.gm().calculatePositions = false;
   Rank({1, 2, 3, 4});
   EXPECT_EQ(Places(), (std::vector<int>{1, 2, 3, 4}));
+}
+
+// The place labels come from the player's language; right-to-left ones are shaped, so the word
+// and the number stay apart and in order.
+TEST(RankingLanguage, PlaceLabelsSpeakThePlayersLanguage) {
+  const struct {
+    int language;
+    std::string third;
+  } cases[] = {{0, "3rd"}, {1, engine::ShapeRightToLeft("\u0627\u0644\u0645\u0631\u0643\u0632 3")}, {2, "3e"}, {4, "3."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    EventScene event;
+    event.store().SetInt(mt::keys::kLanguage, c.language);
+    event.game.options.level = [](mt::LevelData& level) { level.TotalEnemies = 2; };
+    event.StartRace(5);
+    event.gm().calculatePositions = true;
+    event.game.player()->carPos->CarPos = 0;
+    event.game.fx.RunFrames(1);
+    EXPECT_EQ(event.game.player()->carPos->postionText->text, c.third);
+  }
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ TEST(PlayerRaceNitroPickup, TheHintHandComesWithAPickupOnlyOnTheFirstRaceLevels)
     f.options.level = [](mt::LevelData& l) { l.TotalEnemies = 0; };
     f.fx.store().SetString(mt::keys::kRace, c.mode);
     f.fx.store().SetInt(mt::keys::kCurrentLevel, c.level);
+    f.fx.store().SetInt(mt::keys::kController, 3);  // the hand points at the on-screen button
     f.Build();
     f.gm->nosHand->SetActive(c.handBefore);
     f.gm->Nostexttag->SetActive(false);

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/PlayerDriver.h"
+#include "platform/vehicle/CarController.h"
 
 namespace engine::desktop {
 
@@ -19,7 +20,9 @@ bool CallSceneRoutine(Scene& scene, std::string_view name) {
 bool DrivingNow(Scene& scene) {
   if (scene.engine().time().timeScale() <= 0.0f) return false;
   for (PlayerDriver* driver : scene.FindObjectsOfType<PlayerDriver>())
-    if (driver->isActiveAndEnabled() && driver->target()) return true;
+    // A truck the player cannot steer (before the lights, after the finish) leaves the keys and
+    // the pad to the menus on the screen: the result screen, the prompts.
+    if (driver->isActiveAndEnabled() && driver->target() && driver->target()->canControl) return true;
   return false;
 }
 

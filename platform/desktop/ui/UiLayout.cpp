@@ -13,6 +13,7 @@ namespace {
 
 // The rule of UIRect::CanvasRect: the anchor point in the parent, plus the offset, less the pivot.
 glm::vec4 PlaceIn(const UIRect& rect, const glm::vec4& parent) {
+  if (rect.stretch) return parent;
   const glm::vec2 anchorPoint = glm::vec2(parent) + rect.anchor * glm::vec2(parent.z, parent.w);
   const glm::vec2 corner = anchorPoint + rect.offset - rect.pivot * rect.size;
   return {corner, rect.size};

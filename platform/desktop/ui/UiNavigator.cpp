@@ -7,6 +7,7 @@
 #include "platform/input/InputState.h"
 #include "platform/input/TouchDriveButton.h"
 #include "platform/ui/Widgets.h"
+#include "platform/vehicle/VehicleSettings.h"
 
 namespace engine::desktop {
 namespace {
@@ -69,6 +70,8 @@ void UiNavigator::OnPointer(const PointerEvent& e, const std::vector<UiNode>& no
   const auto mine = [&](const Grab& g) { return g.pointer == e.id; };
   switch (e.kind) {
     case PointerEvent::Kind::Down:
+      // A finger on the screen says the player drives by touch: the on-screen controls take over.
+      if (e.id != PointerEvent::kMouse) VehicleSettings::Get().controlType = ControlType::OnScreen;
       if (editing_ && (!hit || hit->object != editing_.get())) StopEditing();
       if (pedal && !(hit && hit->depth > pedal->depth)) {
         holds_.push_back({e.id, {}});

@@ -2,7 +2,8 @@
 // How the player works the UI: the mouse and fingers press what is under them (buttons and
 // toggles on release, sliders by dragging, on-screen pedals while held); the arrows or the pad
 // move a focus among the visible, interactable widgets and Enter / A presses the focused one;
-// a text field takes typed text while it is being edited. Widgets on inactive objects are not in
+// a text field takes typed text while it is being edited. A finger (not the mouse) switches
+// the vehicle package to the on-screen control type. Widgets on inactive objects are not in
 // the node list, so they get nothing.
 #include <cstdint>
 #include <vector>
