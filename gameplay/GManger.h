@@ -163,6 +163,10 @@ class GManger : public CombatEvents, public RaceHud {
   /// The labels above the trucks for places 1, 2, ... in the player's language, ready to draw
   /// (right-to-left ones already shaped); a place past the list shows its bare number.
   std::vector<std::string> placeLabels;
+  /// The lap label in the player's language, with {n} for the lap and {of} for the laps.
+  std::string lapsCaption = "Laps:{n}/{of}";
+  /// The player's language reads right to left: labels filled in at run time are shaped.
+  bool rightToLeft = false;
   std::vector<engine::Ref<engine::GameObject>> Racestar;
   engine::Ref<engine::Text> cash, racePriceValue, skillPriceValue, totallevelmoney, trackText, modetext;
   engine::Ref<engine::GameObject> itemsUnlocked, rateUs, splashScreen, Xtrememodeunlock, unLockTruck,
@@ -281,7 +285,7 @@ class GManger : public CombatEvents, public RaceHud {
   void SetOffMine(engine::Component& truck, engine::GameObject& mine) override;
 
   // The driving HUD as the trucks' reports change it.
-  void ShowLaps(std::string text) override;
+  void ShowLaps(int lap, int laps) override;
   void ShowCheckpoints(std::string text) override;
   void ShowFinishSign() override;
   std::optional<float> NitroGauge() const override;

@@ -2,6 +2,7 @@
 // reports change it (the lap and checkpoint labels, the finish sign, the nitro controls).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "combat/Damageable.h"
@@ -12,6 +13,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
 #include "race/LapTimeManager.h"
 
@@ -47,7 +49,13 @@ void GManger::SetOffMine(engine::Component& truck, engine::GameObject& mine) { m
 
 // --- The driving HUD -------------------------------------------------------------------------
 
-void GManger::ShowLaps(std::string text) { SetLabel(Laps, std::move(text), "Laps"); }
+void GManger::ShowLaps(int lap, int laps) {
+  std::string text = lapsCaption;
+  for (const auto& [slot, value] : {std::pair{"{n}", lap}, std::pair{"{of}", laps}})
+    if (const std::size_t at = text.find(slot); at != std::string::npos)
+      text.replace(at, std::string_view(slot).size(), std::to_string(value));
+  SetLabel(Laps, rightToLeft ? engine::ShapeRightToLeft(text) : std::move(text), "Laps");
+}
 
 void GManger::ShowCheckpoints(std::string text) { SetLabel(checkpoints, std::move(text), "checkpoints"); }
 

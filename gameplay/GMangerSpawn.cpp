@@ -69,7 +69,7 @@ bool SpawnOpponent(GManger& gm, const LevelData& level, std::size_t slot) {
 
 void WritePlayerTexts(GManger& gm, const LevelData& level) {
   const PlayerRace_Manager& truck = *gm.racemanager;
-  gm.ShowLaps(PlayerRace_Manager::LapsText(truck.lap, level.laps));
+  gm.ShowLaps(truck.lap, level.laps);
   gm.ShowCheckpoints(PlayerRace_Manager::StartCheckpointsText(truck.checkpoint, level.checkpoints));
 }
 

@@ -102,7 +102,7 @@ void Lapsystem::Start() {
     return;
   }
   lap = 0;
-  gamemangerref->hud().ShowLaps(PlayerRace_Manager::LapsText(lap, totallaps));
+  gamemangerref->hud().ShowLaps(lap, totallaps);
 }
 
 }  // namespace mt

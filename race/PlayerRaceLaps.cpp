@@ -8,10 +8,6 @@
 
 namespace mt {
 
-std::string PlayerRace_Manager::LapsText(int lap, int laps) {
-  return "Laps:" + std::to_string(lap) + "/" + std::to_string(laps);
-}
-
 std::string PlayerRace_Manager::StartCheckpointsText(int checkpoint, int checkpoints) {
   return "Check Points :" + std::to_string(checkpoint) + "/" + std::to_string(checkpoints);
 }
@@ -20,7 +16,7 @@ void PlayerRace_Manager::CountLap(engine::GameObject& lapLine) {
   const auto level = LevelRecord();
   if (!level) return;
   ++lap;
-  gm->hud().ShowLaps(LapsText(lap, level->laps));
+  gm->hud().ShowLaps(lap, level->laps);
   gm->BestTime(1);
   if (lap <= level->laps) ReloadPositionMarkers();
   if (lap == level->laps) {
@@ -28,7 +24,7 @@ void PlayerRace_Manager::CountLap(engine::GameObject& lapLine) {
   } else if (lap > level->laps) {
     playerpos = Place();
     lap = level->laps;
-    gm->hud().ShowLaps(LapsText(lap, level->laps));
+    gm->hud().ShowLaps(lap, level->laps);
     lapcompleted = true;
     SetControl(false);
     HandOverFinish(lapLine);

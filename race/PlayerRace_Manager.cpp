@@ -48,7 +48,7 @@ void PlayerRace_Manager::Start() {
   }
   RaceHud& hud = gm->hud();
   if (const auto level = LevelRecord()) {
-    hud.ShowLaps(LapsText(lap, level->laps));
+    hud.ShowLaps(lap, level->laps);
     hud.ShowCheckpoints(StartCheckpointsText(checkpoint, level->checkpoints));
   }
   nos = kNitroCharges;

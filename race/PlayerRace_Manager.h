@@ -73,8 +73,6 @@ class PlayerRace_Manager : public engine::Component {
   /// Late in every frame: the reset point nearest to the truck becomes bestTarget.
   void GetClosestEnemy();
 
-  /// "Laps:1/3", the lap label of the HUD.
-  static std::string LapsText(int lap, int laps);
   /// "Check Points :0/6", the checkpoint label as an event starts.
   static std::string StartCheckpointsText(int checkpoint, int checkpoints);
 

@@ -14,8 +14,8 @@ namespace mt {
 
 class RaceHud {
  public:
-  /// Writes the lap label ("Laps:1/3").
-  virtual void ShowLaps(std::string text) = 0;
+  /// Writes the lap label: lap `lap` of `laps`, in the player's language ("Laps:1/3").
+  virtual void ShowLaps(int lap, int laps) = 0;
   /// Writes the checkpoint label ("Check Points: 1/6").
   virtual void ShowCheckpoints(std::string text) = 0;
   /// Shows the finish sign as the race ends for the player.

@@ -111,4 +111,18 @@ TEST(RankingLanguage, PlaceLabelsSpeakThePlayersLanguage) {
   }
 }
 
+TEST(RankingLanguage, TheLapLabelSpeaksThePlayersLanguage) {
+  const struct {
+    int language;
+    std::string firstLap;
+  } cases[] = {{0, "Laps:1/3"}, {1, engine::ShapeRightToLeft("\u0627\u0644\u0644\u0641\u0629 1/3")}, {2, "Tours : 1/3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    EventScene event;
+    event.store().SetInt(mt::keys::kLanguage, c.language);
+    event.StartRace(19);
+    EXPECT_EQ(event.gm().Laps->text, c.firstLap);
+  }
+}
+
 }  // namespace
