@@ -20,6 +20,8 @@
 #include "content/levels/LevelFiles.h"
 #include "content/scenes/SceneTable.h"
 #include "gameplay/GManger.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/ClipSynth.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Paths.h"
 #include "platform/desktop/OffscreenRenderer.h"
@@ -47,7 +49,7 @@ namespace {
 constexpr double kMb = 1024.0 * 1024.0;
 
 #ifdef MT_SOAK_UNDER_ASAN
-constexpr int kEvents = 40;
+constexpr int kEvents = 100;  // enough for every event kind to be met before the measured window
 constexpr bool kResidentMeans = false;
 double HeapMb() { return double(__sanitizer_get_current_allocated_bytes()) / kMb; }
 #else
@@ -113,6 +115,17 @@ class SomeFramesDrawn : public engine::FrameHooks {
   long frame_ = 0;
 };
 
+// The game's clips are made once per process, when first played, and kept: a cache that fills
+// once, not growth. Filling it before the first event keeps it out of what the soak measures.
+void RenderEverySharedClip() {
+  const engine::GameClips& c = engine::SharedGameClips();
+  for (const auto& clip : {c.engineHum, c.click, c.shortClick, c.startBeep, c.greenBeep, c.gunShot, c.missileWhoosh,
+                           c.explosion, c.nitroBurst, c.tyreChange, c.weaponPreview, c.weaponPreview2})
+    if (clip) clip->Samples();
+  for (const auto& song : c.music)
+    if (song) song->Samples();
+}
+
 class Soak : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -120,6 +133,7 @@ class Soak : public ::testing::Test {
     fx.store().SetInt(mt::keys::kAutoController, 1);  // no controller prompt
     mt::RunWide().Reset();
     mt::RunWide().autopilot = true;
+    RenderEverySharedClip();
     std::string error;
     renderer = engine::desktop::OffscreenRenderer::Create(320, 180, error);
     ASSERT_TRUE(renderer) << error;
