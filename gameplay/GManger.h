@@ -163,8 +163,11 @@ class GManger : public CombatEvents, public RaceHud {
   /// The labels above the trucks for places 1, 2, ... in the player's language, ready to draw
   /// (right-to-left ones already shaped); a place past the list shows its bare number.
   std::vector<std::string> placeLabels;
-  /// The lap label in the player's language, with {n} for the lap and {of} for the laps.
+  /// The lap and checkpoint labels in the player's language, with {n} for the lap or the
+  /// checkpoints passed and {of} for how many there are.
   std::string lapsCaption = "Laps:{n}/{of}";
+  std::string checkpointsCaption = "Check Points: {n}/{of}";
+  std::string startCheckpointsCaption = "Check Points :{n}/{of}";
   /// The player's language reads right to left: labels filled in at run time are shaped.
   bool rightToLeft = false;
   std::vector<engine::Ref<engine::GameObject>> Racestar;
@@ -286,7 +289,8 @@ class GManger : public CombatEvents, public RaceHud {
 
   // The driving HUD as the trucks' reports change it.
   void ShowLaps(int lap, int laps) override;
-  void ShowCheckpoints(std::string text) override;
+  void ShowCheckpoints(int passed, int checkpoints) override;
+  void ShowStartCheckpoints(int passed, int checkpoints) override;
   void ShowFinishSign() override;
   std::optional<float> NitroGauge() const override;
   void SetNitroGauge(float charges) override;
@@ -298,6 +302,8 @@ class GManger : public CombatEvents, public RaceHud {
   void NitroBurnEnds(bool chargesLeft) override;
 
  private:
+  /// `caption` with {n} and {of} filled in, shaped when the language reads right to left.
+  std::string FillCaption(std::string caption, int n, int of) const;
   /// The control type the HUD last showed controls for; unset before the first frame.
   std::optional<engine::ControlType> shownControlType_;
   /// Names the HUD and finish routines that timers and scene buttons call; run by the constructor.

@@ -49,15 +49,22 @@ void GManger::SetOffMine(engine::Component& truck, engine::GameObject& mine) { m
 
 // --- The driving HUD -------------------------------------------------------------------------
 
-void GManger::ShowLaps(int lap, int laps) {
-  std::string text = lapsCaption;
-  for (const auto& [slot, value] : {std::pair{"{n}", lap}, std::pair{"{of}", laps}})
-    if (const std::size_t at = text.find(slot); at != std::string::npos)
-      text.replace(at, std::string_view(slot).size(), std::to_string(value));
-  SetLabel(Laps, rightToLeft ? engine::ShapeRightToLeft(text) : std::move(text), "Laps");
+std::string GManger::FillCaption(std::string caption, int n, int of) const {
+  for (const auto& [slot, value] : {std::pair{"{n}", n}, std::pair{"{of}", of}})
+    if (const std::size_t at = caption.find(slot); at != std::string::npos)
+      caption.replace(at, std::string_view(slot).size(), std::to_string(value));
+  return rightToLeft ? engine::ShapeRightToLeft(caption) : caption;
 }
 
-void GManger::ShowCheckpoints(std::string text) { SetLabel(checkpoints, std::move(text), "checkpoints"); }
+void GManger::ShowLaps(int lap, int laps) { SetLabel(Laps, FillCaption(lapsCaption, lap, laps), "Laps"); }
+
+void GManger::ShowCheckpoints(int passed, int count) {
+  SetLabel(checkpoints, FillCaption(checkpointsCaption, passed, count), "checkpoints");
+}
+
+void GManger::ShowStartCheckpoints(int passed, int count) {
+  SetLabel(checkpoints, FillCaption(startCheckpointsCaption, passed, count), "checkpoints");
+}
 
 void GManger::ShowFinishSign() { ShowObject(finishimg, true, "finishimg"); }
 

@@ -70,7 +70,7 @@ bool SpawnOpponent(GManger& gm, const LevelData& level, std::size_t slot) {
 void WritePlayerTexts(GManger& gm, const LevelData& level) {
   const PlayerRace_Manager& truck = *gm.racemanager;
   gm.ShowLaps(truck.lap, level.laps);
-  gm.ShowCheckpoints(PlayerRace_Manager::StartCheckpointsText(truck.checkpoint, level.checkpoints));
+  gm.ShowStartCheckpoints(truck.checkpoint, level.checkpoints);
 }
 
 /// The player's keyboard, pad and touch drive the truck; its nitro and reset keys press the HUD's

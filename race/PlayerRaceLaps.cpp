@@ -8,10 +8,6 @@
 
 namespace mt {
 
-std::string PlayerRace_Manager::StartCheckpointsText(int checkpoint, int checkpoints) {
-  return "Check Points :" + std::to_string(checkpoint) + "/" + std::to_string(checkpoints);
-}
-
 void PlayerRace_Manager::CountLap(engine::GameObject& lapLine) {
   const auto level = LevelRecord();
   if (!level) return;
@@ -40,7 +36,7 @@ void PlayerRace_Manager::PassCheckpoint(engine::GameObject& checkpointObject) {
   const auto level = LevelRecord();
   if (!level) return;
   ++checkpoint;
-  gm->hud().ShowCheckpoints("Check Points: " + std::to_string(checkpoint) + "/" + std::to_string(level->checkpoints));
+  gm->hud().ShowCheckpoints(checkpoint, level->checkpoints);
   if (checkpoint != level->checkpoints) return;
   // The last checkpoint wins the race: no opponent runs a countdown.
   playerpos = 1;

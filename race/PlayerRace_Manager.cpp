@@ -49,7 +49,7 @@ void PlayerRace_Manager::Start() {
   RaceHud& hud = gm->hud();
   if (const auto level = LevelRecord()) {
     hud.ShowLaps(lap, level->laps);
-    hud.ShowCheckpoints(StartCheckpointsText(checkpoint, level->checkpoints));
+    hud.ShowStartCheckpoints(checkpoint, level->checkpoints);
   }
   nos = kNitroCharges;
   hud.EnableNitroButton(true);

@@ -73,8 +73,6 @@ class PlayerRace_Manager : public engine::Component {
   /// Late in every frame: the reset point nearest to the truck becomes bestTarget.
   void GetClosestEnemy();
 
-  /// "Check Points :0/6", the checkpoint label as an event starts.
-  static std::string StartCheckpointsText(int checkpoint, int checkpoints);
 
  private:
   std::optional<RaceLevel> LevelRecord() const;

@@ -16,8 +16,11 @@ class RaceHud {
  public:
   /// Writes the lap label: lap `lap` of `laps`, in the player's language ("Laps:1/3").
   virtual void ShowLaps(int lap, int laps) = 0;
-  /// Writes the checkpoint label ("Check Points: 1/6").
-  virtual void ShowCheckpoints(std::string text) = 0;
+  /// Writes the checkpoint label as checkpoints are passed ("Check Points: 1/6"), in the player's
+  /// language.
+  virtual void ShowCheckpoints(int passed, int checkpoints) = 0;
+  /// Writes the checkpoint label as an event starts ("Check Points :0/6"), in the player's language.
+  virtual void ShowStartCheckpoints(int passed, int checkpoints) = 0;
   /// Shows the finish sign as the race ends for the player.
   virtual void ShowFinishSign() = 0;
 

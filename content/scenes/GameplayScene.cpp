@@ -45,8 +45,10 @@ void SetPlaceLabels(GManger& gm, const TextTable& texts, int language, const std
   }
 }
 
-void SetLapsCaption(GManger& gm, const TextTable& texts, int language, const std::filesystem::path& usedIn) {
+void SetCountCaptions(GManger& gm, const TextTable& texts, int language, const std::filesystem::path& usedIn) {
   gm.lapsCaption = texts.Caption(language, "hud.laps", usedIn);
+  gm.checkpointsCaption = texts.Caption(language, "hud.checkpoints", usedIn);
+  gm.startCheckpointsCaption = texts.Caption(language, "hud.checkpointsStart", usedIn);
   gm.rightToLeft = language == kRightToLeftLanguage;
 }
 
@@ -64,7 +66,7 @@ void BuildHud(engine::Scene& scene, const std::filesystem::path& dir, const Text
   const int language = scene.engine().store().GetInt(keys::kLanguage);
   const GameplayHudCalls calls(gm, audio);
   SetPlaceLabels(gm, texts, language, dir);
-  SetLapsCaption(gm, texts, language, dir);
+  SetCountCaptions(gm, texts, language, dir);
   const HudContext context{scene, sprites, texts, language, calls, engine::InputState::Get().bindings()};
   for (const std::string& stem : GameplayHudFiles())
     BindHud(stem, BuildHudFile(dir / (stem + ".json"), context), {gm, clock, audio});

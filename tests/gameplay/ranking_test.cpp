@@ -111,17 +111,27 @@ TEST(RankingLanguage, PlaceLabelsSpeakThePlayersLanguage) {
   }
 }
 
-TEST(RankingLanguage, TheLapLabelSpeaksThePlayersLanguage) {
+TEST(RankingLanguage, TheLapAndCheckpointLabelsSpeakThePlayersLanguage) {
+  const std::string arabicLap = "\u0627\u0644\u0644\u0641\u0629 1/3";
+  const std::string arabicCheckpoints = "\u0646\u0642\u0627\u0637 \u0627\u0644\u062a\u0641\u062a\u064a\u0634 0/2";
   const struct {
-    int language;
-    std::string firstLap;
-  } cases[] = {{0, "Laps:1/3"}, {1, engine::ShapeRightToLeft("\u0627\u0644\u0644\u0641\u0629 1/3")}, {2, "Tours : 1/3"}};
+    int language, level;
+    std::string expected;
+  } cases[] = {
+      {0, 19, "Laps:1/3"},
+      {1, 19, engine::ShapeRightToLeft(arabicLap)},
+      {2, 19, "Tours : 1/3"},
+      {0, 29, "Check Points :0/2"},
+      {1, 29, engine::ShapeRightToLeft(arabicCheckpoints)},
+      {4, 29, "Kontrollpunkte: 0/2"},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.language);
+    SCOPED_TRACE(::testing::Message() << "language " << c.language << " level " << c.level);
     EventScene event;
     event.store().SetInt(mt::keys::kLanguage, c.language);
-    event.StartRace(19);
-    EXPECT_EQ(event.gm().Laps->text, c.firstLap);
+    event.StartRace(c.level);
+    const auto& label = c.level == 19 ? event.gm().Laps : event.gm().checkpoints;
+    EXPECT_EQ(label->text, c.expected);
   }
 }
 
