@@ -51,10 +51,14 @@ constexpr double kMb = 1024.0 * 1024.0;
 #ifdef MT_SOAK_UNDER_ASAN
 constexpr int kEvents = 100;  // enough for every event kind to be met before the measured window
 constexpr bool kResidentMeans = false;
+// The sanitizer's live bytes swing by a few MB with timing (its allocator caches per thread),
+// so it checks for a steady leak only; the release run holds the tight limit.
+constexpr double kHeapNoiseMb = 10.0;
 double HeapMb() { return double(__sanitizer_get_current_allocated_bytes()) / kMb; }
 #else
 constexpr int kEvents = 200;
 constexpr bool kResidentMeans = true;
+constexpr double kHeapNoiseMb = 3.0;
 double HeapMb() {
   const struct mallinfo2 heap = mallinfo2();
   return double(heap.uordblks + heap.hblkhd) / kMb;
@@ -68,9 +72,8 @@ double ResidentMb() {
 }
 
 /// Growth allowed between the middle and the last events: what differs from one track to the
-/// next, not tens of kilobytes an event. The allocator keeps the pages of the largest scene yet,
-/// so resident memory is allowed more than the live heap.
-constexpr double kHeapNoiseMb = 3.0;
+/// next, not tens of kilobytes an event (kHeapNoiseMb above). The allocator keeps the pages of the
+/// largest scene yet, so resident memory is allowed more than the live heap.
 constexpr double kResidentNoiseMb = 8.0;
 /// One frame in this many is drawn (every five seconds of game time).
 constexpr int kDrawEvery = 300;
