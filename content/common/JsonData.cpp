@@ -40,6 +40,14 @@ void RejectUnread(const std::filesystem::path& file, const std::string& path, co
   }
 }
 
+/// "is 7, outside 0..5": the complaint about a number out of its range.
+template <class Number, class Bound>
+std::string OutsideRange(Number n, Bound min, Bound max) {
+  std::ostringstream range;
+  range << "is " << n << ", outside " << min << ".." << max;
+  return range.str();
+}
+
 }  // namespace
 
 void JsonFile::RejectUnreadKeys() const { RejectUnread(file_, "", doc_, *read_); }
@@ -90,11 +98,7 @@ int JsonNode::Int(const std::string& key, int min, int max) const {
   const nlohmann::json& v = (*this)[key].raw();
   if (!v.is_number_integer()) Fail(key, "must be a whole number");
   const long long n = v.get<long long>();
-  if (n < min || n > max) {
-    std::ostringstream range;
-    range << "is " << n << ", outside " << min << ".." << max;
-    Fail(key, range.str());
-  }
+  if (n < min || n > max) Fail(key, OutsideRange(n, min, max));
   return int(n);
 }
 
@@ -106,11 +110,7 @@ float JsonNode::Float(const std::string& key, float min, float max) const {
   const nlohmann::json& v = (*this)[key].raw();
   if (!v.is_number()) Fail(key, "must be a number");
   const double n = v.get<double>();
-  if (!(n >= min && n <= max)) {
-    std::ostringstream range;
-    range << "is " << n << ", outside " << min << ".." << max;
-    Fail(key, range.str());
-  }
+  if (!(n >= min && n <= max)) Fail(key, OutsideRange(n, min, max));
   return float(n);
 }
 
