@@ -117,6 +117,15 @@ UiSprites::UiSprites() {
   add(Make("star", 64, 64, [](glm::vec2 p) { return Over(kClear, {1.0f, 0.82f, 0.15f, 1}, Star(p, 0.46f)); }));
   add(Make("flash", 8, 64, [](glm::vec2 p) { return glm::vec4(0.3f, 0.6f, 1.0f, 0.35f * (1.0f - 2.0f * std::abs(p.y))); }));
   add(Make("sliderBar", 128, 16, [](glm::vec2 p) { return Over(kClear, {0.6f, 0.7f, 0.85f, 1}, RoundedRect(p, {0.49f, 0.3f}, 0.2f)); }));
+  // The menu and garage: locks, coins, the way back and out, cards and filled bars.
+  add(Icon("lock", [](glm::vec2 p) { return RoundedRect(p - glm::vec2(0, -0.08f), {0.17f, 0.13f}, 0.03f) + (Disc(p - glm::vec2(0, 0.07f), 0.13f) - Disc(p - glm::vec2(0, 0.07f), 0.075f)) * (p.y > 0.02f ? 1.0f : 0.0f); }));
+  add(Make("coin", 48, 48, [](glm::vec2 p) { return Over(Over(kClear, {0.75f, 0.5f, 0.05f, 1}, Disc(p, 0.46f)), {1.0f, 0.82f, 0.2f, 1}, Disc(p, 0.36f)); }));
+  add(Icon("back", [](glm::vec2 p) { return Triangle(p, {-0.24f, 0}, {0.02f, 0.2f}, {0.02f, -0.2f}) + RoundedRect(p - glm::vec2(0.1f, 0), {0.12f, 0.06f}, 0.02f); }));
+  add(Icon("quit", [](glm::vec2 p) { const glm::vec2 a(0.7071f * (p.x + p.y), 0.7071f * (p.y - p.x)); return std::min(1.0f, RoundedRect(a, {0.24f, 0.05f}, 0.02f) + RoundedRect(a, {0.05f, 0.24f}, 0.02f)); }));
+  add(Frame("card", {0.07f, 0.09f, 0.14f, 0.92f}, {0.95f, 0.6f, 0.12f, 1}));
+  add(Frame("cardLocked", {0.06f, 0.06f, 0.08f, 0.9f}, {0.35f, 0.37f, 0.42f, 1}));
+  add(Make("barFill", 128, 16, [](glm::vec2 p) { return Over(kClear, glm::mix(glm::vec4(0.95f, 0.45f, 0.05f, 1), glm::vec4(1.0f, 0.85f, 0.25f, 1), p.x + 0.5f), RoundedRect(p, {0.49f, 0.38f}, 0.25f)); }));
+  add(Make("barBack", 128, 16, [](glm::vec2 p) { return Over(kClear, {0.12f, 0.13f, 0.17f, 0.9f}, RoundedRect(p, {0.49f, 0.38f}, 0.25f)); }));
   for (int i = 0; i < kAvatarCount; ++i) avatars_.push_back(Avatar(i));
   loading_ = {Loading("loadingRace", {0.95f, 0.55f, 0.2f, 1}, {0.35f, 0.15f, 0.3f, 1}),
               Loading("loadingCombat", {0.85f, 0.2f, 0.1f, 1}, {0.15f, 0.1f, 0.12f, 1})};

@@ -1,14 +1,98 @@
 #include "content/scenes/MenuScene.h"
 
-#include "content/common/BasicObjects.h"
-#include "platform/core/Scene.h"
-#include "startup/CameraFarScript.h"
+#include "audio/AudioManager.h"
+#include "content/hud/HudBuilder.h"
+#include "content/menu/GarageBuilder.h"
+#include "content/menu/MenuData.h"
+#include "content/menu/MenuLevelLists.h"
+#include "content/scenes/MenuHudCalls.h"
+#include "content/scenes/MenuHudFields.h"
+#include "content/trucks/TruckLooks.h"
+#include "menu/MainMenuManager.h"
+#include "menu/MenuScreens.h"
+#include "platform/audio/ClipSynth.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Paths.h"
+#include "platform/input/InputState.h"
+#include "platform/services/Advertising.h"
+#include "platform/store/SaveStore.h"
+#include "startup/SaveKeys.h"
+#include "startup/SceneIndex.h"
 
 namespace mt::content {
+namespace {
 
-void BuildMenuScene(engine::Scene& scene) {
-  engine::GameObject& camera = MakeCamera(scene, "Main Camera");
-  camera.AddComponent<CameraFarScript>();
+/// The menu's sound: the music loop on every track slot, the clicks, and the two sources.
+void BuildMenuAudio(engine::Scene& scene, engine::GameObject& managerObject, AudioManager& audio) {
+  const engine::GameClips& clips = engine::SharedGameClips();
+  auto source = [&](const char* name) -> engine::AudioSource& {
+    return scene.CreateObject(name, &managerObject.transform()).AddComponent<engine::AudioSource>();
+  };
+  audio.audioplay = &source("audioplay");
+  audio.audioeff = &source("audioeff");
+  audio.BG_mainmenu = &source("BG_mainmenu");
+  audio.Music_gameply.assign(std::size_t(AudioManager::kMusicTracks), clips.music[0]);
+  audio.Aclip = {clips.click, clips.shortClick, clips.tyreChange, clips.weaponPreview, clips.weaponPreview2};
+}
+
+/// The tyre buttons show the tyre textures themselves.
+void ShowTyreSwatches(const HudFile& garage) {
+  const auto& tyres = TyreTextures();
+  for (const char* prefix : {"TyreSwatch", "CombatTyreSwatch"})
+    for (std::size_t k = 0; k < tyres.size(); ++k) {
+      const std::string name = prefix + std::to_string(k);
+      auto it = garage.widgets.find(name);
+      if (it == garage.widgets.end()) throw ContentError(garage.file, "has no widget named '" + name + "'");
+      it->second->GetComponent<engine::Image>()->sprite = engine::Sprite::Of(tyres[k]);
+    }
+}
+
+void BuildHud(engine::Scene& scene, const MenuSceneData& data, const TextTable& texts, const MenuData& garage,
+              const LevelTable& levels, MainMenuManager& menu, MenuScreens& screens) {
+  const UiSprites sprites;
+  menu.loadscreen = sprites.loading();
+  const int language = scene.engine().store().GetInt(keys::kLanguage);
+  const MenuHudCalls calls(menu, screens);
+  const HudContext context{scene, sprites, texts, language, calls, engine::InputState::Get().bindings()};
+  for (const std::string& stem : MenuHudFiles()) {
+    const std::filesystem::path file = data.hud / (stem + ".json");
+    const HudFile made = BuildHudFile(file, context);
+    BindMenuHud(stem, made, menu, screens);
+    if (stem == "menu_modes") {
+      const LevelListSources sources{levels, garage.stuntCourses, scene.engine().HasScene(kSceneStunt), false};
+      BuildLevelLists(menu, made.widgets, file, sources, calls, sprites);
+    }
+    if (stem == "menu_garage") ShowTyreSwatches(made);
+  }
+}
+
+}  // namespace
+
+MenuSceneData MenuSceneData::In(const std::filesystem::path& dataDir) {
+  return {dataDir / "levels", dataDir / "hud", dataDir / "texts", dataDir / "vehicles", dataDir / "menu" / "garage.json"};
+}
+
+void BuildMenuScene(engine::Scene& scene) { BuildMenuScene(scene, MenuSceneData::In(engine::DataDir())); }
+
+void BuildMenuScene(engine::Scene& scene, const MenuSceneData& data) {
+  engine::Scene::Construction bracket(scene);
+  // Read every file first: a bad one stops the build before anything is half made.
+  const LevelTable levels = LoadLevelTable(data.levels);
+  const TextTable texts = TextTable::Load(data.texts);
+  const MenuData garage = LoadMenuData(data.garage);
+
+  engine::GameObject& managerObject = scene.CreateObject("MainMenuManager");
+  auto& menu = managerObject.AddComponent<MainMenuManager>();
+  auto& screens = managerObject.AddComponent<MenuScreens>();
+  auto& audio = managerObject.AddComponent<AudioManager>();
+  audio.gameManager = &menu;
+  menu.AManager = &audio;
+  BuildMenuAudio(scene, managerObject, audio);
+  BuildGarage(scene, menu, garage, data.vehicles);
+  BuildHud(scene, data, texts, garage, levels, menu, screens);
+  scene.CreateObject("Advertising").AddComponent<engine::Advertising>(
+      engine::AdvertRequestFlags{std::string(keys::kPauseAdCall), std::string(keys::kLvlCompleteAdCall),
+                                 std::string(keys::kRewardAdCall)});
 }
 
 }  // namespace mt::content

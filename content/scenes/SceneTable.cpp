@@ -10,7 +10,7 @@ namespace mt::content {
 
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(kSceneSplash, kSceneNameSplash, BuildSplashScene);
-  engine.RegisterScene(kSceneMainMenu, kSceneNameMainMenu, BuildMenuScene);
+  engine.RegisterScene(kSceneMainMenu, kSceneNameMainMenu, [](engine::Scene& scene) { BuildMenuScene(scene); });
   engine.RegisterScene(kSceneGameplay, kSceneNameGameplay, [](engine::Scene& scene) { BuildGameplayScene(scene); });
 }
 

@@ -38,7 +38,7 @@ void Bar(MeshBatch& b, const std::shared_ptr<engine::Material>& m, glm::vec3 fro
   b.Add(m, UnitCylinder(), Place(0.5f * (from + to), turn, {thickness, length, thickness}));
 }
 
-void Chassis(MeshBatch& b, const Frame& f, const TruckMaterials& m) {
+void Chassis(MeshBatch& b, const Frame& f, const TruckStyle& s, const TruckMaterials& m) {
   Box(b, m.trim, {0, f.r, 0}, {f.bodyW * 0.7f, 0.25f, 2.0f * f.hz + 0.6f});           // frame rails
   for (float z : {f.hz, -f.hz}) Bar(b, m.trim, {-f.hx, f.r, z}, {f.hx, f.r, z}, 0.22f);  // axles
   Box(b, m.body, {0, f.bodyY + f.bodyH * 0.5f, 0}, {f.bodyW, f.bodyH, f.bodyL});
@@ -46,6 +46,10 @@ void Chassis(MeshBatch& b, const Frame& f, const TruckMaterials& m) {
     for (float z : {f.hz, -f.hz}) Box(b, m.trim, {x, 2.0f * f.r + 0.12f, z}, {f.width + 0.3f, 0.16f, 2.0f * f.r + 0.4f});
   for (float dir : {1.0f, -1.0f}) Box(b, m.trim, {0, f.bodyY + 0.1f, dir * (f.bodyL * 0.5f + 0.12f)}, {f.bodyW + 0.3f, 0.3f, 0.25f});
   for (float x : {-0.7f, 0.7f}) Box(b, m.lights, {x * f.bodyW * 0.5f, f.bodyY + 0.45f, f.bodyL * 0.5f + 0.01f}, {0.4f, 0.2f, 0.05f});
+  // The sticker on both flanks, just proud of the paint.
+  if (s.decal >= 0)
+    for (float x : {-1.0f, 1.0f})
+      Box(b, m.decal, {x * (f.bodyW * 0.5f + 0.02f), f.bodyY + f.bodyH * 0.5f, 0}, {0.02f, f.bodyH * 0.9f, f.bodyL * 0.7f});
   // Twin stripes over the hood and the tail.
   for (float x : {-0.18f, 0.18f}) Box(b, m.accent, {x, f.top() + 0.005f, 0}, {0.16f, 0.02f, f.bodyL * 0.98f});
 }
@@ -112,7 +116,7 @@ std::array<engine::GameObject*, 4> BuildTruckModel(engine::Scene& scene, engine:
                                                     const engine::TruckTuning& tuning) {
   const Frame f = FrameOf(tuning, style);
   MeshBatch body;
-  Chassis(body, f, mats);
+  Chassis(body, f, style, mats);
   Cab(body, f, style, mats);
   Extras(body, f, style, mats);
   engine::GameObject& model = scene.CreateObject("Body", &truck.transform());

@@ -39,6 +39,21 @@ const std::vector<TruckStyle>& RaceTruckStyles() {
   return styles;
 }
 
+const std::vector<TruckStyle>& CombatTruckStyles() {
+  static const std::vector<TruckStyle> styles = [] {
+    std::vector<TruckStyle> s;
+    // Iron Ram, War Wagon.
+    s.push_back(Style("combat_truck_1", {0.3f, 0.36f, 0.22f, 1}, {0.1f, 0.1f, 0.1f, 1}, 3, {0.9f, 0.8f, 0.2f, 1},
+                      CabShape::Tall, 1.05f));
+    s.back().bullBar = s.back().rollBar = true;
+    s.push_back(Style("combat_truck_2", {0.55f, 0.1f, 0.1f, 1}, {0.15f, 0.15f, 0.15f, 1}, 1, {1.0f, 0.6f, 0.1f, 1},
+                      CabShape::Low, 1.0f));
+    s.back().stacks = s.back().spoiler = true;
+    return s;
+  }();
+  return styles;
+}
+
 const std::vector<TruckStyle>& OpponentStyles() {
   static const std::vector<TruckStyle> styles = [] {
     std::vector<TruckStyle> s;

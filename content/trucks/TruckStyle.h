@@ -13,7 +13,7 @@ enum class CabShape { Pickup, Long, Low, Tall };
 struct TruckStyle {
   std::string file;       // data/vehicles/<file>.toml
   glm::vec4 body, trim;   // paint and the dark parts (frame, fenders, bars)
-  int decal = 0;          // DecalTexture kind on the body's "_DecalTex"; -1 for none (opponents keep mud there)
+  int decal = 0;          // DecalTexture kind on the flanks; -1 for none (the opponents)
   glm::vec4 decalColour{1.0f};  // also the colour of the stripes
   CabShape cab = CabShape::Pickup;
   float bodyLength = 1.0f;  // scales the body along the truck
@@ -22,6 +22,8 @@ struct TruckStyle {
 
 /// The player's race trucks, in the order of the saved "selectedRaceCar".
 const std::vector<TruckStyle>& RaceTruckStyles();
+/// The player's combat trucks, in the order of the saved "selectedCombatCar".
+const std::vector<TruckStyle>& CombatTruckStyles();
 /// The race opponents, by opponent slot.
 const std::vector<TruckStyle>& OpponentStyles();
 

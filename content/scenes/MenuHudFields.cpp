@@ -1,0 +1,146 @@
+#include "content/scenes/MenuHudFields.h"
+
+#include "menu/MainMenuManager.h"
+#include "menu/MenuScreens.h"
+#include "platform/text/RtlText.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vehicle/Vehicle.h"
+
+namespace mt::content {
+namespace {
+
+using K = WidgetKind;
+using M = MainMenuManager;
+
+/// A widget of a HUD file.
+struct InFile {
+  const char* file;
+  const char* widget;
+};
+
+/// Entries 0, 1, ... of a list field of objects, from widgets with names of their own.
+template <class C>
+void AppendNamed(std::vector<HudField<C>>& table, std::vector<engine::Ref<engine::GameObject>> C::*list,
+                 std::initializer_list<InFile> widgets, WidgetKind kind = K::Object) {
+  std::size_t i = 0;
+  for (const InFile& w : widgets) table.push_back({w.file, w.widget, kind, ListSlot<C, engine::GameObject>{list, i++}});
+}
+
+/// Tyre buttons: a lock and a tick per tyre texture.
+constexpr std::size_t kTyreButtons = 6;
+
+}  // namespace
+
+const std::vector<HudField<M>>& MainMenuManagerHudFields() {
+  static const std::vector<HudField<M>> table = [] {
+    std::vector<HudField<M>> t = {
+        // file           widget                         kind        member
+        {"menu_main",      "storeCash",                   K::Text,    &M::storeCash},
+        {"menu_main",      "playernameui",                K::Text,    &M::playernameui},
+        {"menu_main",      "Loadimg",                     K::Image,   &M::Loadimg},
+        {"menu_modes",     "RaceBtn",                     K::Button,  &M::RaceBtn},
+        {"menu_modes",     "combatlvlBtn",                K::Button,  &M::combatlvlBtn},
+        {"menu_modes",     "xtremeBtn",                   K::Button,  &M::xtremeBtn},
+        {"menu_modes",     "RacelvlcheckBtn",             K::Object,  &M::RacelvlcheckBtn},
+        {"menu_modes",     "combatlvlcheckBtn",           K::Object,  &M::combatlvlcheckBtn},
+        {"menu_modes",     "xtremelvlcheckBtn",           K::Object,  &M::xtremelvlcheckBtn},
+        {"menu_modes",     "racemodeunlock",              K::Object,  &M::racemodeunlock},
+        {"menu_modes",     "combatmodeunlock",            K::Object,  &M::combatmodeunlock},
+        {"menu_modes",     "combatlockpnl",               K::Object,  &M::combatlockpnl},
+        {"menu_modes",     "raceCircuitlevelcomplete",    K::Text,    &M::raceCircuitlevelcomplete},
+        {"menu_modes",     "racelaplevelcomplete",        K::Text,    &M::racelaplevelcomplete},
+        {"menu_modes",     "racecheckpointlevelcomplete", K::Text,    &M::racecheckpointlevelcomplete},
+        {"menu_modes",     "racePercentSld",              K::Slider,  &M::racePercentSld},
+        {"menu_modes",     "racelvlpercent",              K::Text,    &M::racelvlpercent},
+        {"menu_modes",     "combatpercentsld",            K::Slider,  &M::combatpercentsld},
+        {"menu_modes",     "combatlvlpercent",            K::Text,    &M::combatlvlpercent},
+        {"menu_modes",     "stuntpercentsld",             K::Slider,  &M::stuntpercentsld},
+        {"menu_modes",     "stuntlvlpercent",             K::Text,    &M::stuntlvlpercent},
+        {"menu_modes",     "xtremepercentsld",            K::Slider,  &M::xtremepercentsld},
+        {"menu_modes",     "xtremelvlpercent",            K::Text,    &M::xtremelvlpercent},
+        {"menu_garage",    "topSpeed",                    K::Image,   &M::topSpeed},
+        {"menu_garage",    "Acc",                         K::Image,   &M::Acc},
+        {"menu_garage",    "Handle",                      K::Image,   &M::Handle},
+        {"menu_garage",    "Braking",                     K::Image,   &M::Braking},
+        {"menu_garage",    "pricetxt",                    K::Text,    &M::pricetxt},
+        {"menu_garage",    "raceCarPriceimg",             K::Object,  &M::raceCarPriceimg},
+        {"menu_garage",    "raceplayBtn",                 K::Object,  &M::raceplayBtn},
+        {"menu_garage",    "raceBuyBtn",                  K::Object,  &M::raceBuyBtn},
+        {"menu_garage",    "TyreUpgrade_Btn",             K::Object,  &M::TyreUpgrade_Btn},
+        {"menu_garage",    "combatplayBtn",               K::Object,  &M::combatplayBtn},
+        {"menu_garage",    "combatcarBuyBtn",             K::Object,  &M::combatcarBuyBtn},
+        {"menu_garage",    "weapon",                      K::Object,  &M::weapon},
+        {"menu_garage",    "lockimg",                     K::Object,  &M::lockimg},
+        {"menu_garage",    "cashAlert",                   K::Object,  &M::cashAlert},
+        {"menu_garage",    "upGrade",                     K::Object,  &M::upGrade},
+        {"menu_garage",    "TyreUnlockBtn",               K::Object,  &M::TyreUnlockBtn},
+        {"menu_garage",    "combat_TyreUnlockBtn",        K::Object,  &M::combat_TyreUnlockBtn},
+        {"menu_garage",    "firstcolor",                  K::Image,   &M::firstcolor},
+        {"menu_garage",    "combatfirstcolor",            K::Image,   &M::combatfirstcolor},
+    };
+    // The main panels by index: 0 opening, 1 xtreme levels, 2 race groups, 3 modes, 4 and 5 the
+    // race groups' header and way back, 6 the garage.
+    AppendNamed(t, &M::UI_panels,
+                {{"menu_main", "OpeningPanel"}, {"menu_modes", "XtremePanel"}, {"menu_modes", "RaceGroupPanel"},
+                 {"menu_modes", "ModePanel"}, {"menu_modes", "RaceHeader"}, {"menu_modes", "RaceGroupBack"},
+                 {"menu_garage", "Garage"}});
+    AppendNamed(t, &M::raceModes,
+                {{"menu_modes", "SprintLevels"}, {"menu_modes", "LapLevels"}, {"menu_modes", "CheckpointLevels"}});
+    AppendListFields(t, "menu_modes", "raceModeBtn", K::Image, &M::raceModeBtn, 3);
+    AppendListFields(t, "menu_garage", "raceRaceSelect_unlockBtn", K::Object, &M::raceRaceSelect_unlockBtn, 2);
+    AppendListFields(t, "menu_garage", "combatCarSelect_unlockBtn", K::Object, &M::combatCarSelect_unlockBtn, 2);
+    AppendListFields(t, "menu_garage", "TyreLock", K::Object, &M::TyreLock, kTyreButtons);
+    AppendListFields(t, "menu_garage", "TyreSelectedTic", K::Object, &M::TyreSelectedTic, kTyreButtons);
+    AppendListFields(t, "menu_garage", "combat_TyreLock", K::Object, &M::combat_TyreLock, kTyreButtons);
+    AppendListFields(t, "menu_garage", "combat_TyreSelectedTic", K::Object, &M::combat_TyreSelectedTic, kTyreButtons);
+    AppendListFields(t, "menu_garage", "UI_garageBackBTN", K::Object, &M::UI_garageBackBTN, 4);
+    AppendListFields(t, "menu_locations", "UI_locationBackBTN", K::Object, &M::UI_locationBackBTN, 3);
+    AppendListFields(t, "menu_locations", "locationsLock", K::Object, &M::locationsLock, 6);
+    return t;
+  }();
+  return table;
+}
+
+const std::vector<HudField<MenuScreens>>& MenuScreensHudFields() {
+  using S = MenuScreens;
+  static const std::vector<HudField<S>> table = [] {
+    std::vector<HudField<S>> t = {{"menu_main", "QuitPanel", K::Object, &S::quitPanel}};
+    AppendNamed(t, &S::screens,
+                {{"menu_main", "OpeningPanel"}, {"menu_modes", "XtremePanel"}, {"menu_modes", "RaceGroupPanel"},
+                 {"menu_modes", "ModePanel"}, {"menu_modes", "RaceHeader"}, {"menu_modes", "RaceGroupBack"},
+                 {"menu_modes", "SprintLevels"}, {"menu_modes", "LapLevels"}, {"menu_modes", "CheckpointLevels"},
+                 {"menu_modes", "CombatPanel"}, {"menu_modes", "StuntPanel"}, {"menu_garage", "Garage"},
+                 {"menu_locations", "LocationPanel"}});
+    // The ways back, the notice's answer first so Esc closes a notice before it leaves a screen.
+    AppendNamed(t, &S::backButtons,
+                {{"menu_main", "ComingSoonOk"}, {"menu_modes", "ModeBack"}, {"menu_modes", "RaceGroupBackBtn"},
+                 {"menu_modes", "SprintBack"}, {"menu_modes", "LapBack"}, {"menu_modes", "CheckpointBack"},
+                 {"menu_modes", "CombatBack"}, {"menu_modes", "StuntBack"}, {"menu_modes", "XtremeBack"},
+                 {"menu_garage", "UI_garageBackBTN[0]"}, {"menu_garage", "UI_garageBackBTN[1]"},
+                 {"menu_garage", "UI_garageBackBTN[2]"}, {"menu_garage", "UI_garageBackBTN[3]"},
+                 {"menu_locations", "UI_locationBackBTN[0]"}, {"menu_locations", "UI_locationBackBTN[1]"},
+                 {"menu_locations", "UI_locationBackBTN[2]"}},
+                K::Button);
+    return t;
+  }();
+  return table;
+}
+
+const std::vector<std::string>& MenuHudFiles() {
+  static const std::vector<std::string> stems = {"menu_main", "menu_modes", "menu_garage", "menu_locations"};
+  return stems;
+}
+
+std::vector<std::string> ExpectedMenuWidgets(const std::string& stem) {
+  std::vector<std::string> names;
+  AddWidgetNames(MainMenuManagerHudFields(), stem, names);
+  AddWidgetNames(MenuScreensHudFields(), stem, names);
+  return names;
+}
+
+void BindMenuHud(const std::string& stem, const HudFile& made, MainMenuManager& menu, MenuScreens& screens) {
+  BindFields(MainMenuManagerHudFields(), menu, stem, made);
+  BindFields(MenuScreensHudFields(), screens, stem, made);
+}
+
+}  // namespace mt::content

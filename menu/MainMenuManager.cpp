@@ -1,0 +1,89 @@
+#include "menu/MainMenuManager.h"
+
+#include "audio/AudioManager.h"
+#include "menu/MenuWidgets.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/store/SaveStore.h"
+#include "platform/vehicle/VehicleSettings.h"
+#include "startup/SaveKeys.h"
+
+namespace mt {
+namespace {
+
+/// Memory outside 1..3072 MB (none reported, or plenty) takes quality preset 1.
+constexpr int kPlentyOfMemoryMb = 3072;
+
+}  // namespace
+
+MainMenuManager::MainMenuManager() {
+  // Routines the buttons and timers of the scene call by name.
+  using M = MainMenuManager;
+  const std::pair<const char*, void (M::*)()> routines[] = {
+      {"SelectNextCar", &M::SelectNextCar},
+      {"SelectBackCar", &M::SelectBackCar},
+      {"NextCombatCar", &M::NextCombatCar},
+      {"BackComabatCar", &M::BackComabatCar},
+      {"RaceCarDetails", &M::RaceCarDetails},
+      {"CombatCarDetails", &M::CombatCarDetails},
+      {"checkRaceCarLock", &M::checkRaceCarLock},
+      {"RaceBuybtnClick", &M::RaceBuybtnClick},
+      {"CombatBuybtnClick", &M::CombatBuybtnClick},
+      {"HideCashalert", &M::HideCashalert},
+      {"CarSelected", &M::CarSelected},
+      {"CombatCarSelected", &M::CombatCarSelected},
+      {"CarUpgrade", &M::CarUpgrade},
+      {"RaceModeSelection", &M::RaceModeSelection},
+      {"CombatModeSelection", &M::CombatModeSelection},
+      {"XtremeModeSelection", &M::XtremeModeSelection},
+      {"StuntModeSelection", &M::StuntModeSelection},
+      {"SprintMode", &M::SprintMode},
+      {"LapMode", &M::LapMode},
+      {"CheckPoint", &M::CheckPoint},
+      {"Circuitracelevelcompleted", &M::Circuitracelevelcompleted},
+      {"lapracelevelcompleted", &M::lapracelevelcompleted},
+      {"CheckPointRacelevelCompleted", &M::CheckPointRacelevelCompleted},
+      {"RaceModeBackbtnclick", &M::RaceModeBackbtnclick},
+      {"HideCombatlvllock", &M::HideCombatlvllock},
+      {"HideCombattag", &M::HideCombattag},
+      {"xtrememodecheck", &M::xtrememodecheck},
+      {"combatmodecheck", &M::combatmodecheck},
+      {"suburb", &M::suburb},
+      {"Desert", &M::Desert},
+      {"autumn", &M::autumn},
+      {"Rain", &M::Rain},
+      {"Night", &M::Night},
+      {"LoadScene", &M::LoadScene},
+      {"Autoplay", &M::Autoplay},
+      {"CancelAutoPlay", &M::CancelAutoPlay},
+      {"StartFinishPoint", &M::StartFinishPoint},
+  };
+  for (const auto& [name, routine] : routines) DefineRoutine(name, routine);
+}
+
+void MainMenuManager::Start() {
+  // An event may have been left from its pause menu.
+  engine().time().setTimeScale(1.0f);
+  // The desktop drives with the keyboard (or a pad); on-screen pedals are for touch screens.
+  engine::VehicleSettings::Get().controlType = engine::ControlType::Keyboard;
+  QualityCheckSettings();
+  init();
+  // The music of the menu; the settings panel's sound and control calls come with that panel.
+  if (AudioManager* audio = AManager.get()) audio->Checksound();
+}
+
+void MainMenuManager::QualityCheckSettings() {
+  const int memory = engine().systemMemoryMb();
+  engine().setQualityLevel(memory < 1 || memory > kPlentyOfMemoryMb ? 1 : 0);
+}
+
+void MainMenuManager::ShowCash() { menu::SetLabel(storeCash, std::to_string(store().GetInt(keys::kCash)), "storeCash"); }
+
+void MainMenuManager::PlayClick(bool onlyWithSound) {
+  AudioManager* audio = AManager.get();
+  if (!audio || !audio->audioplay || audio->Aclip.empty()) return;
+  if (onlyWithSound && !audio->soundcheck) return;
+  audio->audioplay->PlayOneShot(audio->Aclip[AudioManager::kClickClip]);
+}
+
+}  // namespace mt

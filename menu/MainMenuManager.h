@@ -1,0 +1,185 @@
+#pragma once
+// The manager of the main menu and garage (scene 1): the first-run defaults, the garage with its
+// race and combat trucks and their saved look, the choice of mode, race group, level and
+// location, and the load of the event.
+//
+// One class, split across files by concern:
+//   MainMenuManager.cpp     construction, routine names, the start-up sequence
+//   MainMenuFirstRun.cpp    first-run defaults and markers (init)
+//   MainMenuLook.cpp        the saved colour, decal and tyre put onto the trucks' materials
+//   MainMenuGarage.cpp      truck browsing, details, purchase and choice
+//   MainMenuLevels.cpp      level locks, counters, bars and mode locks at start
+//   MainMenuModes.cpp       mode, race group and level choice, back-button routing
+//   MainMenuLocations.cpp   locations, the scene load and auto-play
+//
+// Every widget and list is set on the scene by its builder; a routine that meets a missing one
+// skips it (with a developer warning) and never crashes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "menu/MenuRecords.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Texture.h"
+#include "platform/ui/Widgets.h"
+
+namespace mt {
+
+class AudioManager;
+
+class MainMenuManager : public engine::Component {
+ public:
+  // Garage (trucks and their look).
+  std::vector<PlayerPro> playerDetails;
+  std::vector<CombatPlayerPro> combatPlayerPro;
+  int raceCar = 0;
+  int combatCar = 0;
+  std::vector<glm::vec4> bodypaint;    // entry 0 becomes the shown truck's own colour
+  std::vector<glm::vec4> samplecolor;  // entry 0 tints the plain decal
+  std::shared_ptr<engine::Material> decalcolor;  // its colour tints every other decal
+  std::vector<std::shared_ptr<engine::Texture>> RaceModeTyreTex;
+  std::vector<engine::Ref<engine::GameObject>> TyreLock, TyreSelectedTic;
+  engine::Ref<engine::GameObject> TyreUnlockBtn;
+  std::vector<engine::Ref<engine::GameObject>> combat_TyreLock, combat_TyreSelectedTic;
+  engine::Ref<engine::GameObject> combat_TyreUnlockBtn;
+  engine::Ref<engine::Image> firstcolor, combatfirstcolor;
+  engine::Ref<engine::Text> storeCash;
+  engine::Ref<engine::Text> playernameui;
+  engine::Ref<engine::InputField> namePlayer;
+  std::vector<engine::Ref<engine::GameObject>> UI_panels;
+  bool ManualGun = false, barrelselect = false, AutoGun = false, Launcherbool = false, GUIDEDLauncher = false;
+
+  // Truck details and purchase.
+  engine::Ref<engine::Image> topSpeed, Acc, Handle, Braking;
+  engine::Ref<engine::Text> pricetxt;
+  engine::Ref<engine::GameObject> raceCarPriceimg, raceplayBtn, raceBuyBtn, TyreUpgrade_Btn;
+  std::vector<engine::Ref<engine::GameObject>> raceRaceSelect_unlockBtn;  // 0 owned, 1 locked
+  engine::Ref<engine::GameObject> combatplayBtn, combatcarBuyBtn, weapon, lockimg;
+  std::vector<engine::Ref<engine::GameObject>> combatCarSelect_unlockBtn;
+  engine::Ref<engine::GameObject> cashAlert, upGrade;
+  bool isShowing = false;
+
+  // Level lists and progress.
+  std::vector<RacelStartEndlevel> raceModeFinishPoint;
+  std::vector<RaceModeLaps> racemodeLaps;
+  std::vector<RaceModeCheckpoints> raceModeCheckpoints;
+  std::vector<CombatModeLevels> combatmodes;
+  std::vector<Stuntmodelevels> stuntmodes;
+  std::vector<XtremeLevels> xtremelevels;
+  std::vector<XtremeQualify> xtremequalify;
+  int raceStartFinish = 0, raceLapsMode = 0, raceCheckMode = 0, combatmodelevels = 0, checkcombatlevel = 0,
+      stuntlevels = 0, xtremeracelvl = 0, xtremequalifylvl = 0;
+  engine::Ref<engine::Text> raceCircuitlevelcomplete, racelaplevelcomplete, racecheckpointlevelcomplete;
+  engine::Ref<engine::Slider> racePercentSld, combatpercentsld, stuntpercentsld, xtremepercentsld;
+  engine::Ref<engine::Text> racelvlpercent, combatlvlpercent, stuntlvlpercent, xtremelvlpercent;
+
+  // Modes.
+  engine::Ref<engine::Button> RaceBtn, combatlvlBtn, xtremeBtn;
+  engine::Ref<engine::GameObject> RacelvlcheckBtn, combatlvlcheckBtn, xtremelvlcheckBtn;
+  engine::Ref<engine::GameObject> racemodeunlock, combatmodeunlock, combatlockpnl;
+  std::vector<engine::Ref<engine::Image>> raceModeBtn;  // the group buttons: 0 sprint, 1 laps, 2 checkpoints
+  std::vector<engine::Ref<engine::GameObject>> raceModes;  // their level panels
+  bool Racemodelevelcompletedbtn = false;
+  std::vector<engine::Ref<engine::GameObject>> UI_garageBackBTN;   // 0 race, 1 combat, 2 stunt, 3 xtreme
+  std::vector<engine::Ref<engine::GameObject>> UI_locationBackBTN; // 0 race and stunt, 1 combat, 2 xtreme
+
+  // Locations and loading.
+  std::vector<engine::Ref<engine::GameObject>> locationsLock;
+  std::vector<int> locationprice;
+  engine::Ref<engine::Image> Loadimg;
+  std::vector<std::shared_ptr<engine::Sprite>> loadscreen;  // 0 races and xtreme, 1 combat and stunt
+  int autoplaycounter = 0;
+  engine::Ref<AudioManager> AManager;
+
+  MainMenuManager();
+
+  /// The start-up sequence.
+  void Start() override;
+  void QualityCheckSettings();
+  void init();
+
+  // First run and the saved look (MainMenuFirstRun.cpp, MainMenuLook.cpp).
+  void firstTyreUnLock();
+  void firstTyreUnLockCombatCars();
+  void Racemode_color_Decal_checkongameplay();
+  void combatmode_color_Decal_checkongameplay();
+  void Set_RaceModeTrucks();
+  void Set_combatModeTrucks();
+  void Set_Selected_RaceCarColor();
+  void Set_Selected_combatColor();
+  void Set_Selected_RaceDecal();
+  void Set_Selected_combatDecal();
+  void lockerStatusCheck();
+  void locker_CombatTyrCheck();
+  void SetUIPanels();
+
+  // Garage (MainMenuGarage.cpp).
+  void SelectNextCar();
+  void SelectBackCar();
+  void NextCombatCar();
+  void BackComabatCar();
+  void RaceCarDetails();
+  void CombatCarDetails();
+  void checkRaceCarLock();
+  void RaceBuybtnClick();
+  void CombatBuybtnClick();
+  void HideCashalert();
+  void CarSelected();
+  void CombatCarSelected();
+  void CarUpgrade();
+
+  // Progress and mode locks at start (MainMenuLevels.cpp).
+  void CheckRaceLevels_Vehicles();
+  void CheckCombatlvllock();
+
+  // Modes, groups and levels (MainMenuModes.cpp).
+  void RaceModeSelection();
+  void CombatModeSelection();
+  void XtremeModeSelection();
+  void StuntModeSelection();
+  void SprintMode();
+  void LapMode();
+  void CheckPoint();
+  void setlevel(int level);
+  void setxtremelevel(int level);
+  void Xtrememode(const std::string& word);
+  void Circuitracelevelcompleted();
+  void lapracelevelcompleted();
+  void CheckPointRacelevelCompleted();
+  void RaceModeBackbtnclick();
+  void levelBtnClick_GaragenBackBTnON(int ignored);
+  void playBtnClick_locationBackBTnON(int ignored);
+  void HideCombatlvllock();
+  void HideCombattag();
+  void xtrememodecheck();
+  void combatmodecheck();
+
+  // Locations and loading (MainMenuLocations.cpp).
+  void suburb();
+  void Snow(int location);
+  void Desert();
+  void autumn();
+  void Rain();
+  void Night();
+  void Unlock_Location(int location);
+  void LoadScene();
+  void autocounter(int group);
+  void Autoplay();
+  void CancelAutoPlay();
+  void StartFinishPoint();
+
+ private:
+  void PlayClick(bool onlyWithSound);
+  void ShowCash();
+  /// Takes `price` off the cash; when it is short, shows the cash alert for 2 s and takes nothing.
+  bool PayCash(int price);
+  void HighlightGroup(std::size_t group);
+  /// The shown truck's saved colour onto its body material (palette entry 0: its own colour).
+  void ApplyRaceColour();
+  void ApplyCombatColour();
+};
+
+}  // namespace mt
