@@ -33,6 +33,15 @@ std::shared_ptr<engine::Sprite> Frame(const std::string& name, const glm::vec4& 
   });
 }
 
+/// A tall card with a thin rim, lit from above (mode, group and location cards).
+std::shared_ptr<engine::Sprite> Card(const std::string& name, const glm::vec4& fill, const glm::vec4& rim) {
+  return Make(name, 192, 256, [=](glm::vec2 p) {
+    const float outer = RoundedRect(p, {0.49f, 0.49f}, 0.08f), inner = RoundedRect(p, {0.47f, 0.478f}, 0.065f);
+    const glm::vec4 c = Over(kClear, rim, outer);
+    return Over(c, fill + glm::vec4(0.06f, 0.06f, 0.07f, 0) * (p.y + 0.5f), inner);
+  });
+}
+
 /// A white pictogram on a round dark button.
 std::shared_ptr<engine::Sprite> Icon(const std::string& name, const std::function<float(glm::vec2)>& glyph) {
   return Make(name, 64, 64, [=](glm::vec2 p) {
@@ -122,8 +131,8 @@ UiSprites::UiSprites() {
   add(Make("coin", 48, 48, [](glm::vec2 p) { return Over(Over(kClear, {0.75f, 0.5f, 0.05f, 1}, Disc(p, 0.46f)), {1.0f, 0.82f, 0.2f, 1}, Disc(p, 0.36f)); }));
   add(Icon("back", [](glm::vec2 p) { return Triangle(p, {-0.24f, 0}, {0.02f, 0.2f}, {0.02f, -0.2f}) + RoundedRect(p - glm::vec2(0.1f, 0), {0.12f, 0.06f}, 0.02f); }));
   add(Icon("quit", [](glm::vec2 p) { const glm::vec2 a(0.7071f * (p.x + p.y), 0.7071f * (p.y - p.x)); return std::min(1.0f, RoundedRect(a, {0.24f, 0.05f}, 0.02f) + RoundedRect(a, {0.05f, 0.24f}, 0.02f)); }));
-  add(Frame("card", {0.07f, 0.09f, 0.14f, 0.92f}, {0.95f, 0.6f, 0.12f, 1}));
-  add(Frame("cardLocked", {0.06f, 0.06f, 0.08f, 0.9f}, {0.35f, 0.37f, 0.42f, 1}));
+  add(Card("card", {0.07f, 0.09f, 0.14f, 0.94f}, {0.95f, 0.6f, 0.12f, 1}));
+  add(Card("cardLocked", {0.05f, 0.05f, 0.07f, 0.94f}, {0.32f, 0.34f, 0.4f, 1}));
   add(Make("barFill", 128, 16, [](glm::vec2 p) { return Over(kClear, glm::mix(glm::vec4(0.95f, 0.45f, 0.05f, 1), glm::vec4(1.0f, 0.85f, 0.25f, 1), p.x + 0.5f), RoundedRect(p, {0.49f, 0.38f}, 0.25f)); }));
   add(Make("barBack", 128, 16, [](glm::vec2 p) { return Over(kClear, {0.12f, 0.13f, 0.17f, 0.9f}, RoundedRect(p, {0.49f, 0.38f}, 0.25f)); }));
   for (int i = 0; i < kAvatarCount; ++i) avatars_.push_back(Avatar(i));

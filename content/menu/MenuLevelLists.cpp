@@ -87,7 +87,7 @@ LevelButtonEntry MakeEntry(engine::GameObject& grid, const std::string& name, gl
         glm::vec4(1.0f));
   if (!e.prize.empty())
     Label(scene, name + "_Prize", obj.transform(), {0.5f, 0.22f}, {90, 22}, e.prize, 16.0f, {1.0f, 0.85f, 0.3f, 1});
-  engine::GameObject& lock = Rect(scene, name + "_Lock", &obj.transform(), {0.5f, 0.5f}, {44, 44});
+  engine::GameObject& lock = Rect(scene, name + "_Lock", &obj.transform(), {0.86f, 0.8f}, {30, 30});
   lock.AddComponent<engine::Image>().sprite = sprites.Find("lock");
   lock.GetComponent<engine::UIRect>()->order = 2;
   lock.SetActive(!e.openAtLoad);
