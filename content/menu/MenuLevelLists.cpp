@@ -121,10 +121,11 @@ const LevelEntry* LevelAt(const std::vector<LevelEntry>& list, int level) {
   return nullptr;
 }
 
-/// A race or combat list: entry k plays level base + k; entry 0 is no level of the group.
+/// A race or combat list: entry k plays the group's k-th level (the sprints' level k, the lap
+/// races' level 18 + k...); entry 0 stands for no level of the group and is never shown.
 std::vector<Entry> GroupEntries(const LevelListSources& s, LevelGroup group, bool playable, const HudCalls& calls) {
   const LevelGroupRule& rule = *RuleOf(group);
-  const int base = rule.first - 1;
+  const int base = rule.firstPlayed - 1;
   std::vector<Entry> entries;
   for (int k = 0; base + k <= rule.last; ++k) {
     Entry e;
