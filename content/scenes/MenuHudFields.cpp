@@ -71,7 +71,7 @@ const std::vector<HudField<M>>& MainMenuManagerHudFields() {
         {"menu_garage",    "combatcarBuyBtn",             K::Object,  &M::combatcarBuyBtn},
         {"menu_garage",    "weapon",                      K::Object,  &M::weapon},
         {"menu_garage",    "lockimg",                     K::Object,  &M::lockimg},
-        {"menu_garage",    "cashAlert",                   K::Object,  &M::cashAlert},
+        {"menu_main",      "cashAlert",                   K::Object,  &M::cashAlert},
         {"menu_garage",    "upGrade",                     K::Object,  &M::upGrade},
         {"menu_garage",    "TyreUnlockBtn",               K::Object,  &M::TyreUnlockBtn},
         {"menu_garage",    "combat_TyreUnlockBtn",        K::Object,  &M::combat_TyreUnlockBtn},

@@ -15,7 +15,11 @@
 #include "audio/AudioManager.h"
 #include "content/scenes/GameplayHudFields.h"
 #include "content/scenes/GameplayScene.h"
+#include "content/scenes/MenuHudFields.h"
+#include "content/scenes/MenuScene.h"
 #include "gameplay/GManger.h"
+#include "menu/MainMenuManager.h"
+#include "menu/MenuScreens.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Scene.h"
 #include "platform/text/RtlText.h"
@@ -66,7 +70,7 @@ bool FileHasKind(const nlohmann::json& w, WidgetKind kind) {
     case WidgetKind::Object: return true;
     case WidgetKind::Text: return type == "text";
     case WidgetKind::ShapedText: return type == "text" && Adds(w, "RtlText");
-    case WidgetKind::Image: return type == "image" || type == "panel";
+    case WidgetKind::Image: return type == "image" || type == "panel" || type == "button";  // a button draws its picture
     case WidgetKind::Button: return type == "button";
     case WidgetKind::Toggle: return type == "toggle";
     case WidgetKind::Slider: return type == "slider";
@@ -163,6 +167,23 @@ TEST(HudBindingTables, EveryTableLivesInTheSceneHudFiles) {
   for (const auto& field : GMangerHudFields()) EXPECT_TRUE(inFiles(field.file)) << field.widget;
   for (const auto& field : LapTimeManagerHudFields()) EXPECT_TRUE(inFiles(field.file)) << field.widget;
   for (const auto& field : AudioManagerHudFields()) EXPECT_TRUE(inFiles(field.file)) << field.widget;
+}
+
+TEST(HudBindingTables, EveryMenuEntryHoldsItsWidgetOfTheShippedFiles) {
+  test::EngineFixture f;
+  engine::Scene& scene = f.Load([](engine::Scene& s) { BuildMenuScene(s); }, kSceneMainMenu);
+  auto* menu = scene.FindObjectOfType<MainMenuManager>(true);
+  auto* screens = scene.FindObjectOfType<MenuScreens>(true);
+  ASSERT_TRUE(menu && screens);
+  CheckTable("MainMenuManager", MainMenuManagerHudFields(), *menu, scene);
+  CheckTable("MenuScreens", MenuScreensHudFields(), *screens, scene);
+}
+
+TEST(HudBindingTables, EveryMenuTableLivesInTheMenuHudFiles) {
+  const auto& stems = MenuHudFiles();
+  auto inFiles = [&](const std::string& file) { return std::find(stems.begin(), stems.end(), file) != stems.end(); };
+  for (const auto& field : MainMenuManagerHudFields()) EXPECT_TRUE(inFiles(field.file)) << field.widget;
+  for (const auto& field : MenuScreensHudFields()) EXPECT_TRUE(inFiles(field.file)) << field.widget;
 }
 
 }  // namespace
