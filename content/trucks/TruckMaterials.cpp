@@ -41,6 +41,9 @@ const TruckMaterials& SharedTruckMaterials(const TruckStyle& style) {
   m.body = engine::Material::Make(style.file + "_body");
   m.decal = engine::Material::Make(style.file + "_decal");
   m.decal->setTransparent(true);
+  // The box faces of the flanks run their texture top down: turned over, the stickers stand up.
+  m.decal->setTextureScale({1.0f, -1.0f});
+  m.decal->setMainTextureOffset({0.0f, 1.0f});
   m.trim = engine::Material::Make(style.file + "_trim", style.trim);
   m.glass = engine::Material::Make(style.file + "_glass", {0.12f, 0.16f, 0.22f, 1});
   m.lights = engine::Material::Make(style.file + "_lights", {1.0f, 0.95f, 0.75f, 1});
