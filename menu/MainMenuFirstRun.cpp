@@ -18,6 +18,52 @@ constexpr int kFirstRunCash = 500;
 
 bool IsOn(engine::SaveStore& store, std::string_view key) { return store.GetInt(key) == 1; }
 
+/// True the first time: the marker was missing and is written now.
+bool FirstTime(engine::SaveStore& store, std::string_view marker) {
+  if (store.HasKey(marker)) return false;
+  store.SetInt(marker, 1);
+  return true;
+}
+
+/// The saved keys of one garage: the race and the combat trucks keep theirs apart.
+struct GarageKeys {
+  std::string (*tyreOwned)(int t, int k);
+  std::string (*colorOwned)(int t, int k);
+  std::string (*decalOwned)(int t, int k);
+  std::string (*lastTyre)(int t);
+  std::string (*lastColor)(int t);
+  std::string (*lastDecal)(int t);
+};
+const GarageKeys kRaceKeys{keys::RaceTyreOwned, keys::RaceColorOwned, keys::RaceDecalOwned,
+                           keys::RaceLastTyre,  keys::RaceLastColor,  keys::RaceLastDecal};
+const GarageKeys kCombatKeys{keys::CombatTyreOwned, keys::CombatColorOwned, keys::CombatDecalOwned,
+                             keys::CombatLastTyre,  keys::CombatLastColor,  keys::CombatLastDecal};
+
+/// Tyres 0..2 owned on every truck, tyre 0 chosen for the shown one, their locks off.
+void FreeTyres(engine::SaveStore& store, const GarageKeys& k, int trucks, int shown,
+               const std::vector<engine::Ref<engine::GameObject>>& locks) {
+  for (int t = 0; t < trucks; ++t)
+    for (int item = 0; item < kFreeItems; ++item) store.SetString(k.tyreOwned(t, item), keys::kWordTrue);
+  store.SetInt(k.lastTyre(shown), 0);
+  for (int item = 0; item < kFreeItems; ++item) menu::ShowEntry(locks, std::size_t(item), false, "tyre lock");
+}
+
+/// Colours and decals 0..2 owned on every truck, colour 0 and decal 0 chosen.
+void FreeLooks(engine::SaveStore& store, const GarageKeys& k, int trucks) {
+  for (int t = 0; t < trucks; ++t) {
+    store.SetInt(k.lastColor(t), 0);
+    for (int item = 0; item < kFreeItems; ++item) {
+      store.SetString(k.colorOwned(t, item), keys::kWordTrue);
+      store.SetString(k.decalOwned(t, item), keys::kWordTrue);
+    }
+    store.SetInt(k.lastDecal(t), 0);
+  }
+}
+
+void TintPlainDecal(const std::shared_ptr<engine::Material>& decal, const std::vector<glm::vec4>& samplecolor) {
+  if (decal && !samplecolor.empty()) decal->setColor(samplecolor[0]);
+}
+
 /// Shows the model of truck `shown` and hides the others.
 template <class Truck>
 void ShowOnly(const std::vector<Truck>& trucks, std::size_t shown) {
@@ -72,64 +118,38 @@ void MainMenuManager::init() {
 }
 
 void MainMenuManager::firstTyreUnLock() {
-  if (store().HasKey(keys::kFirstTimeRaceTyre)) return;
-  store().SetInt(keys::kFirstTimeRaceTyre, 1);
-  for (int t = 0; t < int(playerDetails.size()); ++t)
-    for (int k = 0; k < kFreeItems; ++k) store().SetString(keys::RaceTyreOwned(t, k), keys::kWordTrue);
-  store().SetInt(keys::RaceLastTyre(raceCar), 0);
-  for (int k = 0; k < kFreeItems; ++k) menu::ShowEntry(TyreLock, std::size_t(k), false, "TyreLock");
+  if (FirstTime(store(), keys::kFirstTimeRaceTyre))
+    FreeTyres(store(), kRaceKeys, int(playerDetails.size()), raceCar, TyreLock);
 }
 
 void MainMenuManager::firstTyreUnLockCombatCars() {
-  if (store().HasKey(keys::kFirstTimeCombatTyre)) return;
-  store().SetInt(keys::kFirstTimeCombatTyre, 1);
-  for (int t = 0; t < int(combatPlayerPro.size()); ++t)
-    for (int k = 0; k < kFreeItems; ++k) store().SetString(keys::CombatTyreOwned(t, k), keys::kWordTrue);
-  store().SetInt(keys::CombatLastTyre(combatCar), 0);
-  for (int k = 0; k < kFreeItems; ++k) menu::ShowEntry(combat_TyreLock, std::size_t(k), false, "combat_TyreLock");
+  if (FirstTime(store(), keys::kFirstTimeCombatTyre))
+    FreeTyres(store(), kCombatKeys, int(combatPlayerPro.size()), combatCar, combat_TyreLock);
 }
 
 void MainMenuManager::Racemode_color_Decal_checkongameplay() {
-  if (store().HasKey(keys::kFirstTimeRaceColor)) {
+  if (!FirstTime(store(), keys::kFirstTimeRaceColor)) {
     // Every later start: the shown truck wears its saved colour and decal again.
     ApplyRaceColour();
     Set_Selected_RaceDecal();
     return;
   }
-  store().SetInt(keys::kFirstTimeRaceColor, 1);
   if (auto t = menu::SavedIndex(raceCar, playerDetails.size(), "race truck"); t && playerDetails[*t].Truck)
     playerDetails[*t].Truck->setColor(playerDetails[*t].defaultcolor);
-  for (int t = 0; t < int(playerDetails.size()); ++t) {
-    store().SetInt(keys::RaceLastColor(t), 0);
-    for (int k = 0; k < kFreeItems; ++k) {
-      store().SetString(keys::RaceColorOwned(t, k), keys::kWordTrue);
-      store().SetString(keys::RaceDecalOwned(t, k), keys::kWordTrue);
-    }
-    store().SetInt(keys::RaceLastDecal(t), 0);
-    if (playerDetails[std::size_t(t)].TruckstickerMat && !samplecolor.empty())
-      playerDetails[std::size_t(t)].TruckstickerMat->setColor(samplecolor[0]);
-  }
+  FreeLooks(store(), kRaceKeys, int(playerDetails.size()));
+  for (const PlayerPro& truck : playerDetails) TintPlainDecal(truck.TruckstickerMat, samplecolor);
 }
 
 void MainMenuManager::combatmode_color_Decal_checkongameplay() {
-  if (store().HasKey(keys::kFirstTimeCombatColor)) {
+  if (!FirstTime(store(), keys::kFirstTimeCombatColor)) {
     ApplyCombatColour();
     Set_Selected_combatDecal();
     return;
   }
-  store().SetInt(keys::kFirstTimeCombatColor, 1);
   if (auto t = menu::SavedIndex(combatCar, combatPlayerPro.size(), "combat truck"); t && combatPlayerPro[*t].truckmat)
     combatPlayerPro[*t].truckmat->setColor(combatPlayerPro[*t].defaultcolor);
-  for (int t = 0; t < int(combatPlayerPro.size()); ++t) {
-    store().SetInt(keys::CombatLastColor(t), 0);
-    for (int k = 0; k < kFreeItems; ++k) {
-      store().SetString(keys::CombatColorOwned(t, k), keys::kWordTrue);
-      store().SetString(keys::CombatDecalOwned(t, k), keys::kWordTrue);
-    }
-    store().SetInt(keys::CombatLastDecal(t), 0);
-    if (combatPlayerPro[std::size_t(t)].TruckstickerMat && !samplecolor.empty())
-      combatPlayerPro[std::size_t(t)].TruckstickerMat->setColor(samplecolor[0]);
-  }
+  FreeLooks(store(), kCombatKeys, int(combatPlayerPro.size()));
+  for (const CombatPlayerPro& truck : combatPlayerPro) TintPlainDecal(truck.TruckstickerMat, samplecolor);
 }
 
 void MainMenuManager::Set_RaceModeTrucks() {
