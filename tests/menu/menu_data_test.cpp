@@ -1,0 +1,92 @@
+// A damaged garage file or menu HUD file stops the menu's build with a line that names the file
+// and the key, before anything is half made.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "content/common/ContentError.h"
+#include "content/scenes/MenuScene.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Scene.h"
+#include "startup/SceneIndex.h"
+#include "tests/support/EngineFixture.h"
+
+namespace mt::content {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Damage {
+  const char* what;
+  const char* file;  // in the data folder
+  std::function<void(Json&)> spoil;
+  const char* key;   // the key the message names
+};
+
+std::optional<ContentError> BuildError(const std::filesystem::path& dir) {
+  test::EngineFixture f;
+  engine::Scene scene(f.engine(), kSceneMainMenu, "MainMenu");
+  try {
+    engine::Scene::Construction building(scene);
+    BuildMenuScene(scene, MenuSceneData::In(dir));
+  } catch (const ContentError& e) {
+    return e;
+  }
+  return std::nullopt;
+}
+
+/// Renames the widget `from` wherever it sits in a list of widgets.
+void Rename(Json& widgets, const std::string& from, const std::string& to) {
+  for (Json& w : widgets) {
+    if (w["name"] == from) w["name"] = to;
+    if (w.contains("children")) Rename(w["children"], from, to);
+  }
+}
+
+class MenuDamagedData : public testing::TestWithParam<Damage> {};
+
+TEST_P(MenuDamagedData, TheBuildStopsNamingTheFileAndTheKey) {
+  test::TempDir dir;
+  std::filesystem::copy(engine::DataDir(), dir.path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path file = dir / GetParam().file;
+  Json json = Json::parse(std::ifstream(file));
+  GetParam().spoil(json);
+  std::ofstream(file) << json.dump(1);
+  const auto error = BuildError(dir.path());
+  ASSERT_TRUE(error) << "the damaged data was taken";
+  EXPECT_EQ(error->file(), file);
+  EXPECT_EQ(error->key(), GetParam().key) << error->what();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MenuDamagedData,
+    testing::Values(
+        Damage{"a truck out of the game's order", "menu/garage.json",
+               [](Json& j) { j["raceTrucks"][1]["file"] = "race_truck_3"; }, "raceTrucks[1].file"},
+        Damage{"a stat above full", "menu/garage.json", [](Json& j) { j["raceTrucks"][0]["stats"][2] = 1.5; },
+               "raceTrucks[0].stats"},
+        Damage{"a truck missing", "menu/garage.json", [](Json& j) { j["raceTrucks"].erase(3); }, "raceTrucks"},
+        Damage{"a negative price", "menu/garage.json", [](Json& j) { j["combatTrucks"][1]["price"] = -5; },
+               "combatTrucks[1].price"},
+        Damage{"five locations", "menu/garage.json", [](Json& j) { j["locations"].erase(5); }, "locations"},
+        Damage{"no stunt courses", "menu/garage.json", [](Json& j) { j["stuntCourses"] = 0; }, "stuntCourses"},
+        Damage{"a misspelt key", "menu/garage.json", [](Json& j) { j["stuntCourse"] = 20; }, "stuntCourse"},
+        Damage{"a bound widget renamed", "hud/menu_garage.json",
+               [](Json& j) { Rename(j["widgets"], "raceplayBtn", "PlayTruck"); }, ""},
+        Damage{"a button calling nothing", "hud/menu_main.json",
+               [](Json& j) { j["widgets"][0]["children"][0]["children"][2]["onClick"] = "NoSuchRoutine"; },
+               "widgets[0].children[0].children[2].onClick"}),
+    [](const testing::TestParamInfo<Damage>& info) {
+      std::string name = info.param.what;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+}  // namespace
+}  // namespace mt::content
