@@ -2,6 +2,8 @@
 // the ramp at start.
 #include "menu/MainMenuManager.h"
 #include "menu/MenuWidgets.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Advertising.h"
 #include "platform/store/SaveStore.h"
 #include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
@@ -75,6 +77,7 @@ void ShowOnly(const std::vector<Truck>& trucks, std::size_t shown) {
 
 void MainMenuManager::init() {
   const engine::SaveBatch start(store());
+  if (auto* adverts = scene().FindObjectOfType<engine::Advertising>()) adverts->setBackReference(this);
   for (int i = 1; i <= kLocationsOpenedAtStart; ++i) {
     store().SetString(keys::LocationOpen(i), keys::kWordTrue);
     menu::ShowEntry(locationsLock, std::size_t(i), false, "locationsLock");

@@ -54,12 +54,13 @@ void MainMenuManager::LoadScene() {
   const bool stunt = mode == keys::kModeStunt, combat = mode == keys::kModeCombat;
   const bool race = mode == keys::kModeRace || mode == keys::kModeXtreme;
   if (!stunt && !combat && !race) return;
+  // A scene this build lacks is not loaded (the log says so): then no loading picture either.
+  if (!engine().LoadScene(stunt ? kSceneStunt : kSceneGameplay)) return;
   if (engine::Image* picture = Loadimg.get()) {
     const std::size_t which = race ? kRaceLoading : kCombatLoading;
     if (which < loadscreen.size()) picture->sprite = loadscreen[which];
     picture->gameObject().SetActive(true);
   }
-  engine().LoadScene(stunt ? kSceneStunt : kSceneGameplay);
 }
 
 void MainMenuManager::autocounter(int group) { autoplaycounter = group; }

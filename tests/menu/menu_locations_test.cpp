@@ -104,6 +104,15 @@ TEST_P(MenuLocationsAutoplay, AutoPlayStartsAGroupsFirstLevelInTheSuburbInTheMod
 INSTANTIATE_TEST_SUITE_P(Groups, MenuLocationsAutoplay,
                          testing::Values(AutoplayCase{0, 1}, AutoplayCase{1, 19}, AutoplayCase{2, 29}, AutoplayCase{5, 7}));
 
+TEST(MenuLocations, AModeWhoseSceneThisBuildLacksStaysInTheMenuWithoutALoadingPicture) {
+  MenuScene m(mt::test::EngineFixture::DefaultConfig(), true, {mt::kSceneGameplay});
+  m.Open();
+  m.store().SetString(keys::kRace, keys::kModeStunt);
+  m.menu->LoadScene();
+  EXPECT_FALSE(m.Shown("Loadimg"));
+  EXPECT_EQ(m.SceneAfterAFrame(), mt::kSceneMainMenu);
+}
+
 TEST(MenuLocations, CancellingAutoPlayStopsItsTimer) {
   MenuScene m;
   m.Open();

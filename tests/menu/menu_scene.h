@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/scenes/MenuScene.h"
 #include "content/trucks/TruckMaterials.h"
@@ -26,10 +27,12 @@ namespace mt::test {
 
 class MenuScene {
  public:
-  explicit MenuScene(engine::EngineConfig config = EngineFixture::DefaultConfig(), bool freshRun = true)
+  /// `events`: the event scenes this build has.
+  explicit MenuScene(engine::EngineConfig config = EngineFixture::DefaultConfig(), bool freshRun = true,
+                     std::vector<int> events = {kSceneGameplay, kSceneStunt})
       : fresh_(freshRun), fx(config) {
     if (fresh_) StartOfRun();
-    for (int index : {kSceneGameplay, kSceneStunt})
+    for (int index : events)
       fx.engine().RegisterScene(index, "event" + std::to_string(index), [](engine::Scene& s) { s.CreateObject("Event"); });
   }
   ~MenuScene() {

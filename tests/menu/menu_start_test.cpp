@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/trucks/TruckLooks.h"
+#include "platform/services/Advertising.h"
 #include "startup/SaveKeys.h"
 #include "tests/menu/menu_scene.h"
 
@@ -42,6 +43,14 @@ TEST(MenuStart, AFreshStoreGivesExactlyTheFirstRunState) {
   EXPECT_TRUE(m.menu->combatPlayerPro[0].playerObject->activeSelf());
   EXPECT_EQ(m.Widget("storeCash").GetComponent<engine::Text>()->text, "500");
   EXPECT_TRUE(m.Shown("OpeningPanel"));
+}
+
+TEST(MenuStart, TheAdvertHookKnowsTheMenu) {
+  MenuScene m;
+  m.Open();
+  auto* adverts = m.fx.scene().FindObjectOfType<engine::Advertising>();
+  ASSERT_NE(adverts, nullptr);
+  EXPECT_EQ(adverts->backReference(), m.menu);
 }
 
 TEST(MenuStart, CashWithoutTheFirstRunMarkerGetsTheStartingMoneyOnTop) {
