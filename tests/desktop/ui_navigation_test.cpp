@@ -245,6 +245,30 @@ TEST_F(UiNavigation, AFingerSwitchesToOnScreenControlsAndTheMouseDoesNot) {
   settings.controlType = engine::ControlType::Keyboard;
 }
 
+// A screen over the whole window (a pause menu) takes the pointer and the focus: the widgets
+// under it are neither clicked through it nor reached by Tab.
+TEST_F(UiNavigation, AScreenOverTheWholeWindowKeepsWhatIsUnderItOutOfReach) {
+  engine::GameObject& screen = fx.scene().CreateObject("screen");
+  screen.AddComponent<engine::UIRect>().stretch = true;
+  screen.AddComponent<engine::Image>();
+  engine::GameObject& resume = fx.scene().CreateObject("resume", &screen.transform());
+  auto& r = resume.AddComponent<engine::UIRect>();
+  r.anchor = {0, 0};
+  r.offset = {640, 100};
+  r.size = {200, 60};
+  resume.AddComponent<engine::Button>();
+  fx.RunFrames(1);  // what was made since the load registers with the scene
+  Click({640, 500});
+  EXPECT_TRUE(pressed.empty()) << "play is under the screen";
+  Tap(Key::Tab);
+  Tap(Key::Tab);
+  ASSERT_NE(nav.focused(), nullptr);
+  EXPECT_EQ(nav.focused()->name(), "resume") << "the only widget on the screen";
+  screen.SetActive(false);
+  Click({640, 500});
+  EXPECT_EQ(pressed, std::vector<std::string>{"play"});
+}
+
 TEST_F(UiNavigation, InactiveWidgetsGetNothing) {
   play->gameObject().SetActive(false);
   Click({640, 500});

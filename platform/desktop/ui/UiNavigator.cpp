@@ -39,6 +39,17 @@ void SlideTo(Slider& slider, const UiNode& node, float canvasX) {
   slider.SetValue(slider.minValue + t * (slider.maxValue - slider.minValue));
 }
 
+// A screen drawn over the whole window (the pause menu, the result screen) is modal: what lies
+// under it can be neither clicked through it nor reached by the focus.
+std::vector<UiNode> AboveTopScreen(const std::vector<UiNode>& nodes, const CanvasMapping& mapping) {
+  const auto covers = [&](const UiNode& n) {
+    return n.depth == 0 && n.image && n.rect.x <= 0.0f && n.rect.y <= 0.0f && n.rect.x + n.rect.z >= mapping.canvas.x &&
+           n.rect.y + n.rect.w >= mapping.canvas.y;
+  };
+  const auto top = std::find_if(nodes.rbegin(), nodes.rend(), covers);
+  return {top == nodes.rend() ? nodes.begin() : std::prev(top.base()), nodes.end()};
+}
+
 }  // namespace
 
 const UiNode* NodeAt(const std::vector<UiNode>& nodes, glm::vec2 p, bool (*wants)(const UiNode&)) {
@@ -49,8 +60,9 @@ const UiNode* NodeAt(const std::vector<UiNode>& nodes, glm::vec2 p, bool (*wants
   return nullptr;
 }
 
-void UiNavigator::Update(const std::vector<UiNode>& nodes, const CanvasMapping& mapping, const FrameEvents& events,
+void UiNavigator::Update(const std::vector<UiNode>& allNodes, const CanvasMapping& mapping, const FrameEvents& events,
                          const InputState& input, bool menusLive, float seconds) {
+  const std::vector<UiNode> nodes = AboveTopScreen(allNodes, mapping);
   menusLive_ = menusLive;
   caretClock_ += seconds;
   // What left the screen (or was greyed out) can no longer be focused, edited or held.

@@ -5,7 +5,8 @@
 // a text field takes typed text while it is being edited. A finger (not the mouse) switches
 // the vehicle package to the on-screen control type. Tab (Shift+Tab back) and the pad's
 // shoulders step the focus through every widget in reading order, so each is reachable.
-// Widgets on inactive objects are not in the node list, so they get nothing.
+// Widgets on inactive objects are not in the node list, so they get nothing; nor do those under a
+// screen that covers the whole window (pause menu, result screen).
 #include <cstdint>
 #include <vector>
 
