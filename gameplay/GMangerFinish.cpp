@@ -50,7 +50,7 @@ void ShowRunnerUp(GManger& gm, int place) {
 }
 
 void ShowFinalNameAndTime(GManger& gm, const std::string& finalTime) {
-  SetLabel(gm.playernamefinal, gm.racemanager->playerName, "playernamefinal");
+  SetLabel(gm.playernamefinal, DriverName(gm), "playernamefinal");
   if (gm.MinuteBox.empty()) engine::log::Warn("GManger: no MinuteBox label for the final time");
   else SetLabel(gm.MinuteBox.front(), finalTime, "MinuteBox[0]");
 }
