@@ -2,7 +2,7 @@
 // as the game shows it: the driving HUD of a lap race, a checkpoint race and an xtreme countdown
 // with their banners, the gear panel and the on-screen controls, the pause menu, the result
 // screen with its money table, its buttons and the rating prompt together, and the failure
-// panel. Nothing shown leaves the window, and nothing shown covers something else, except what
+// panel, left to right and right to left. Nothing shown leaves the window, and nothing shown covers something else, except what
 // sits wholly on a panel (a caption on its card, a prompt on the result card). Full-screen
 // backdrops and the backgrounds drawn under their siblings are left out.
 #include <functional>
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/common/Texts.h"
 #include "gameplay/GManger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -144,15 +145,18 @@ TEST(HudScreensLayout, NothingShownLeavesTheWindowOrCoversAnythingElse) {
   const struct {
     int width, height;
   } windows[] = {{800, 600}, {1920, 1080}, {3840, 2160}};
-  for (const Screen& screen : kScreens) {
-    SCOPED_TRACE(screen.name);
-    EventScene event;
-    screen.show(event);
-    for (const auto& w : windows)
-      for (const float scale : {1.0f, 1.5f}) {
-        SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height) + " at " + std::to_string(scale));
-        CheckLayout(event.game.fx.scene(), engine::desktop::MapCanvas(w.width, w.height, scale));
-      }
+  for (const int language : {0, kRightToLeftLanguage}) {
+    for (const Screen& screen : kScreens) {
+      SCOPED_TRACE(std::string(screen.name) + " in language " + std::to_string(language));
+      EventScene event;
+      event.store().SetInt(keys::kLanguage, language);
+      screen.show(event);
+      for (const auto& w : windows)
+        for (const float scale : {1.0f, 1.5f}) {
+          SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height) + " at " + std::to_string(scale));
+          CheckLayout(event.game.fx.scene(), engine::desktop::MapCanvas(w.width, w.height, scale));
+        }
+    }
   }
 }
 
