@@ -147,6 +147,21 @@ TEST(FinishRace, AfterTheResultTheButtonsJoinTheMoneyTableAndTheLapClockIsReset)
 }
 
 // A player who never typed a name still races under one: the HUD and the result name the driver.
+TEST(FinishRace, TheResultPlaceComesFromTheTextTablesInCapitals) {
+  const struct {
+    int language, place;
+    const char* text;
+  } cases[] = {{0, 1, "1ST"}, {2, 1, "1ER"}, {4, 3, "3."}, {3, 2, "2º"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EventScene event;
+    event.store().SetInt(keys::kLanguage, c.language);
+    event.StartRace(5);
+    event.Finish(c.place);
+    EXPECT_EQ(event.gm().playerPositionTxt->text, c.text);
+  }
+}
+
 TEST(FinishRace, ADriverWithoutANameIsNamedFromTheTextTables) {
   const struct {
     std::string saved, shown;
