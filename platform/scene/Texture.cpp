@@ -19,14 +19,21 @@ std::shared_ptr<Texture> Texture::Make(std::string name, int width, int height) 
 std::shared_ptr<Texture> Texture::Lazy(std::string name, int width, int height, std::function<void(Texture&)> painter) {
   auto t = Make(std::move(name), width, height);
   t->painter_ = std::move(painter);
+  t->rgba_ = {};  // nothing is held until the first read
   return t;
 }
 
 void Texture::EnsurePainted() const {
+  if (!rgba_.empty() || painting_) return;
+  rgba_.assign(std::size_t(width) * std::size_t(height) * 4, 255);
   if (!painter_) return;
-  auto paint = std::move(painter_);
-  painter_ = nullptr;  // cleared first: the painter writes through SetPixel
-  paint(const_cast<Texture&>(*this));
+  painting_ = true;  // the painter writes through SetPixel
+  painter_(const_cast<Texture&>(*this));
+  painting_ = false;
+}
+
+void Texture::ReleasePixels() const {
+  if (painter_ && !painting_) rgba_ = {};
 }
 
 const std::vector<std::uint8_t>& Texture::rgba() const {
@@ -43,6 +50,7 @@ std::shared_ptr<Texture> Texture::Solid(std::string name, const glm::vec4& colou
 void Texture::SetPixel(int x, int y, const glm::vec4& c) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;
   EnsurePainted();
+  if (!painting_) painter_ = nullptr;
   std::uint8_t* p = &rgba_[(std::size_t(y) * width + x) * 4];
   p[0] = ToByte(c.r);
   p[1] = ToByte(c.g);
