@@ -36,13 +36,15 @@ class Texture {
   void SetPixel(int x, int y, const glm::vec4& colour);
   glm::vec4 GetPixel(int x, int y) const;
   /// The pixels are in memory now.
-  bool holdsPixels() const { return !rgba_.empty(); }
+  bool holdsPixels() const { return rgba_.capacity() != 0; }
   /// Frees the pixels when the painter can make them again (a texture edited by hand keeps
   /// them); the renderer calls this once it has uploaded them.
   void ReleasePixels() const;
 
  private:
+  static std::shared_ptr<Texture> Sized(std::string name, int width, int height);  // no pixels yet
   void EnsurePainted() const;
+  void FreePixels() const;  // to the last byte: clearing a vector keeps its memory
   mutable std::vector<std::uint8_t> rgba_;
   std::function<void(Texture&)> painter_;  // empty once edited by hand
   mutable bool painting_ = false;
