@@ -3,7 +3,7 @@
 // atlas per process: Latin with its European extensions, Cyrillic, and Arabic with its
 // presentation forms (right-to-left labels arrive shaped into those forms). Each weight comes in
 // a small and a large raster, so small labels stay crisp and titles stay sharp. A device short of
-// memory gets a lighter set: the large raster smaller (titles a little softer), a third of the
+// memory gets a lighter set: the large raster smaller (titles a little softer), half the
 // memory.
 #include <cstdint>
 #include <vector>
