@@ -48,7 +48,7 @@ class PilotProcess : public ::testing::Test {
 };
 
 TEST_F(PilotProcess, AScriptDoneToTheEndExitsZeroAndItsWritesAreSaved) {
-  auto run = Run(Script("wait 0.5\nset cash int 1700\nexpect cash 1700\nuntil scene 1 1\n"), {"--headless", "--scene", "1"});
+  auto run = Run(Script("wait 0.5\nset cash int 1700\nexpect cash 1700\nuntil scene 1 1\n"), {"--headless", "--scene", "1", "--seconds", "120"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(PilotLines(run.err).empty()) << run.err;
   EXPECT_NE(run.err.find("pilot step at line 4"), std::string::npos) << run.err;
@@ -58,7 +58,7 @@ TEST_F(PilotProcess, AScriptDoneToTheEndExitsZeroAndItsWritesAreSaved) {
 
 TEST_F(PilotProcess, TheFirstFailedStepIsOneLineAndExitsOneWithoutRunningTheRest) {
   auto run = Run(Script("wait 0.2\n\n# nothing of that name\nuntil shown NoSuchPanel 1\nset reached int 1\n"),
-                 {"--headless", "--scene", "1"});
+                 {"--headless", "--scene", "1", "--seconds", "120"});
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(PilotLines(run.err), std::vector<std::string>{"pilot: line 4: 'NoSuchPanel' not shown after 1 s"}) << run.err;
   EXPECT_EQ(run.err.find("pilot step at line 5"), std::string::npos) << run.err;

@@ -84,6 +84,8 @@ struct Malformed {
   const char* message;  // a part of the message
 };
 
+void PrintTo(const Malformed& bad, std::ostream* out) { *out << '"' << bad.script << '"'; }
+
 class PilotScriptRefuses : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(PilotScriptRefuses, TheFirstBadLineWithItsNumber) {
