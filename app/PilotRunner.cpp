@@ -1,8 +1,6 @@
 #include "app/PilotRunner.h"
 
-#include <charconv>
 #include <sstream>
-#include <type_traits>
 #include <variant>
 
 #include "app/PilotAutopilot.h"
@@ -16,30 +14,29 @@
 namespace mt::app {
 namespace {
 
-template <class T>
-std::optional<T> Number(const std::string& text) {
-  T value{};
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-/// Whether `text` reads as the value a key holds, in the kind it holds. Numbers compare through
-/// the save dump's text, which reads back exactly: "1700" and "1.7e3" do not both match an int,
-/// but "0.10" matches the float 0.1.
+/// Whether `text` reads as the value a key holds, in the kind it holds: an int matches a whole
+/// number only ("1700", not "1.7e3"), a float any text of the very same float ("0.10" for 0.1).
 bool SameValue(const engine::StoredValue& held, const std::string& text) {
   switch (held.kind) {
     case engine::ValueKind::Int: {
-      const auto wanted = Number<int>(text);
+      const auto wanted = ReadNumber<int>(text);
       return wanted && engine::DumpText(*wanted) == held.text;
     }
     case engine::ValueKind::Float: {
-      const auto wanted = Number<float>(text);
+      const auto wanted = ReadNumber<float>(text);
       return wanted && engine::DumpText(*wanted) == held.text;
     }
     case engine::ValueKind::String: return held.text == text;
   }
   return false;
+}
+
+void Write(engine::SaveStore& store, const std::string& key, const engine::SaveValue& value) {
+  switch (engine::KindOf(value)) {
+    case engine::ValueKind::Int: store.SetInt(key, std::get<int>(value)); break;
+    case engine::ValueKind::Float: store.SetFloat(key, std::get<float>(value)); break;
+    case engine::ValueKind::String: store.SetString(key, std::get<std::string>(value)); break;
+  }
 }
 
 const char* KindName(engine::ValueKind kind) {
@@ -62,7 +59,7 @@ std::string Seconds(double s) {
 PilotRunner::PilotRunner(std::vector<PilotStep> steps) : steps_(std::move(steps)) {}
 
 void PilotRunner::AfterFrame(engine::Engine& engine, const FrameWriter& writer) {
-  if (failure_ || next_ == steps_.size()) return;
+  if (over_) return;
   while (next_ < steps_.size()) {
     const PilotStep& step = steps_[next_];
     if (!started_) {
@@ -75,12 +72,14 @@ void PilotRunner::AfterFrame(engine::Engine& engine, const FrameWriter& writer) 
     started_.reset();
     if (outcome == Outcome::Failed) {
       failure_ = "pilot: line " + std::to_string(step.line) + ": " + why_;
+      over_ = true;
       engine.Quit();
       return;
     }
     ++next_;
   }
   engine::log::Info("pilot: every step done");
+  over_ = true;
   engine.Quit();
 }
 
@@ -102,14 +101,7 @@ PilotRunner::Outcome PilotRunner::Run(const PilotStep& step, engine::Engine& eng
     }
     case PilotCommand::Autopilot: return Autopilot(step, engine);
     case PilotCommand::Set:
-      std::visit(
-          [&](const auto& value) {
-            using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, int>) engine.store().SetInt(step.name, value);
-            else if constexpr (std::is_same_v<T, float>) engine.store().SetFloat(step.name, value);
-            else engine.store().SetString(step.name, value);
-          },
-          step.value);
+      Write(engine.store(), step.name, step.value);
       return Outcome::Done;
     case PilotCommand::Expect: return Expect(step, engine);
     case PilotCommand::Screenshot: return Screenshot(step, engine, writer);

@@ -65,6 +65,7 @@ class PilotRunner {
   std::optional<Started> started_;
   std::string why_;
   std::optional<std::string> failure_;
+  bool over_ = false;  // done or failed, and the engine asked to quit
 };
 
 }  // namespace mt::app

@@ -1,6 +1,5 @@
 #include "app/PilotScript.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -44,16 +43,8 @@ class Words {
   std::vector<std::size_t> starts_;
 };
 
-template <class T>
-std::optional<T> Number(const std::string& text) {
-  T value{};
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 double Seconds(const std::string& text, bool zeroToo, const std::string& what) {
-  const auto value = Number<double>(text);
+  const auto value = ReadNumber<double>(text);
   if (value && std::isfinite(*value) && (*value > 0.0 || (zeroToo && *value == 0.0))) return *value;
   throw Malformed{what + " takes a number of seconds " + (zeroToo ? "from 0" : "above 0") + ", not '" + text + "'"};
 }
@@ -78,7 +69,7 @@ void Until(const Words& w, PilotStep& step) {
   if (w.size() < 3 || (w[1] != "scene" && w[1] != "shown")) throw Malformed{usage};
   w.AtMost(4, usage);
   if (w[1] == "scene") {
-    const auto scene = Number<int>(w[2]);
+    const auto scene = ReadNumber<int>(w[2]);
     if (!scene || *scene < 0) throw Malformed{"until scene takes a scene number from 0, not '" + w[2] + "'"};
     step.command = PilotCommand::UntilScene;
     step.scene = *scene;
@@ -104,12 +95,12 @@ engine::SaveValue SetValue(const Words& w) {
   if (kind == "string") return w.From(3);
   if (kind == "int") {
     w.AtMost(4, usage + "whole number");
-    if (const auto value = Number<int>(w[3])) return *value;
+    if (const auto value = ReadNumber<int>(w[3])) return *value;
     throw Malformed{"set " + w[1] + " int: '" + w[3] + "' is not a whole number"};
   }
   if (kind == "float") {
     w.AtMost(4, usage + "number");
-    if (const auto value = Number<float>(w[3])) return *value;
+    if (const auto value = ReadNumber<float>(w[3])) return *value;
     throw Malformed{"set " + w[1] + " float: '" + w[3] + "' is not a number"};
   }
   throw Malformed{"set: '" + kind + "' is no kind of saved value (int, float or string)"};

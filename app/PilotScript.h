@@ -16,6 +16,7 @@
 //
 // `#` starts a comment, to the end of the line; blank lines are skipped. Words are split at
 // spaces and tabs; ARG and string values may hold spaces (the rest of the line, trimmed).
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,16 @@ struct PilotScriptError {
 
 /// How long an `until` waits when the script does not say.
 inline constexpr double kDefaultUntilSeconds = 60.0;
+
+/// The whole of `text` read as a number of type T (no spaces, nothing after it); nothing when
+/// it is not one or does not fit.
+template <class T>
+std::optional<T> ReadNumber(const std::string& text) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
 
 /// Reads a whole script. Returns every step, or the first malformed line: an unknown command,
 /// a missing or extra word, a bad number, an unknown kind of value.

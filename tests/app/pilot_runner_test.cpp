@@ -206,6 +206,13 @@ TEST_F(PilotRace, AStepTheGameEndedInTheMiddleOfFails) {
   EXPECT_FALSE(pilot.done());
 }
 
+TEST_F(PilotRace, AnEmptyScriptIsDoneAtOnceAndEndsTheGame) {
+  PilotRunner pilot(Script("# nothing to do\n"));
+  pilot.AfterFrame(g.fx.engine());
+  EXPECT_TRUE(pilot.done());
+  EXPECT_TRUE(g.fx.engine().quitRequested());
+}
+
 TEST_F(PilotRace, AScreenshotWithoutAWindowFails) {
   EXPECT_EQ(Run("screenshot shot.png\n"), "pilot: line 1: screenshot: this run draws no frames (no window)");
 }
