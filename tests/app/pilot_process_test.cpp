@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -64,6 +65,23 @@ TEST_F(PilotProcess, TheFirstFailedStepIsOneLineAndExitsOneWithoutRunningTheRest
   EXPECT_EQ(run.err.find("pilot step at line 5"), std::string::npos) << run.err;
   const auto reached = RunProcess(GameBinary(), {"save", "get", "reached", "--save-file", save()});
   EXPECT_NE(reached.status, 0) << "the step after the failed one ran";
+}
+
+TEST_F(PilotProcess, AHeadlessRunTakesEachStepAtTheSameGameTimeEveryTime) {
+  const std::string script = Script("wait 1\nautopilot on\nuntil shown FinishMenu 300\npress MainMenu MainMenu\n");
+  auto steps = [&](int run) {
+    std::filesystem::remove(save());
+    auto result = Run(script, {"--headless", "--play", "race:1", "--seed", "4", "--seconds", "600"});
+    EXPECT_EQ(result.status, 0) << "run " << run << ": " << result.err;
+    std::vector<std::string> lines;
+    std::istringstream in(result.err);
+    for (std::string line; std::getline(in, line);)
+      if (line.find("pilot step at line") != std::string::npos) lines.push_back(line);
+    return lines;
+  };
+  const auto first = steps(1);
+  EXPECT_EQ(first.size(), 4u);
+  EXPECT_EQ(first, steps(2));
 }
 
 TEST_F(PilotProcess, AGameThatEndsFirstFailsTheStepItWasIn) {
