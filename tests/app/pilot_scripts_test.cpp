@@ -2,6 +2,8 @@
 // "# run:" line gives and a fresh save; each must end with every step done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,7 +44,11 @@ TEST_P(PilotScripts, PlaysToTheEnd) {
   ASSERT_FALSE(args.empty()) << script << " has no '# run:' line";
   mt::test::TempDir dir;
   args.insert(args.end(), {"--pilot", script.string(), "--save-file", (dir / "save.db").string()});
-  const auto run = mt::test::RunProcess(mt::test::GameBinary(), args);
+  // A script played in a window draws offscreen unless the run already chose a video driver.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const auto run = mt::test::RunProcess(mt::test::GameBinary(), args,
+                                        {std::string("SDL_VIDEODRIVER=") + (driver ? driver : "offscreen"),
+                                         "SDL_AUDIODRIVER=dummy"});
   EXPECT_EQ(run.status, 0) << run.err;
 }
 
