@@ -116,8 +116,9 @@ void SpawnPlayer(GManger& gm, const LevelData& level) {
   engine::VehicleSettings::Get().handling = engine::HandlingPreset::SemiArcade;
   if (gm.loadingImage && !gm.loadingimg.empty()) gm.loadingImage->sprite = gm.loadingimg[0];
   if (ModeOf(gm) == EventMode::Race) WritePlayerTexts(gm, level);
+  // The player's hands are always wired, so the autopilot can hand the truck back mid-event.
+  AttachPlayerDriver(gm, car);
   if (RunWide().autopilot) Autopilot::Attach(car, level);
-  else AttachPlayerDriver(gm, car);
 }
 
 }  // namespace
