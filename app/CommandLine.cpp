@@ -57,6 +57,8 @@ void AddGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_flag("--autopilot", o.autopilot, "The computer drives the player's truck along the level's route");
   cli.add_option("--profile-laps", o.profileLaps, "Play a lap race headless with computer drivers and print a JSON report")
       ->check(ProfileLaps());
+  cli.add_option("--pilot", o.pilot, "Play the run by the script in FILE (see the README); exit 0 when every step is done")
+      ->type_name("FILE");
   cli.add_flag("--render", o.render, "With --profile-laps: also draw every frame offscreen at 1280x720");
   auto* windowed = cli.add_flag("--windowed", o.windowed, "Play in a window");
   cli.add_flag("--fullscreen", o.fullscreen, "Play full screen")->excludes(windowed);

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ExitStatus.h"
+#include "app/Pilot.h"
+#include "app/PilotRunner.h"
 #include "app/ProfileRace.h"
 #include "app/QuickPlay.h"
 #include "app/SaveNotice.h"
@@ -176,9 +178,50 @@ void StartScene(engine::Engine& game, const GameOptions& options, const EventCho
   }
 }
 
+/// The script of --pilot, when there is one: read and checked before anything else, since a
+/// malformed script must be refused before the game starts.
+std::optional<std::vector<PilotStep>> PilotSteps(const GameOptions& options, int& refused) {
+  refused = kExitOk;
+  if (options.pilot.empty()) return std::nullopt;
+  if (options.profileLaps) {
+    refused = Refuse("--pilot does not go with --profile-laps");
+    return std::nullopt;
+  }
+  std::string error;
+  auto steps = LoadPilotScript(options.pilot, options.headless, error);
+  if (!steps) {
+    std::cerr << error << "\n";
+    refused = kExitBadArguments;
+  }
+  return steps;
+}
+
+/// The run without a window to its end, with the pilot after every frame when there is one.
+int PlayHeadless(engine::Engine& game, const GameOptions& options, PilotRunner* pilot) {
+  engine::HeadlessOptions headless{.seconds = options.seconds};
+  if (pilot) headless.afterFrame = [pilot](engine::Engine& e) { pilot->AfterFrame(e); };
+  engine::RunHeadless(game, headless);
+  return StatusAfterTheRun(game);
+}
+
+#if MT_HAVE_DESKTOP
+/// The run in a window to its end, with the pilot after every frame (before it is shown).
+int PlayDesktop(engine::Engine& game, const engine::desktop::DesktopOptions& desktop, PilotRunner* pilot) {
+  TellThePlayerWhenSavingStops(game);
+  engine::desktop::AfterFrame afterFrame;
+  if (pilot)
+    afterFrame = [pilot](engine::Engine& e, const engine::desktop::FrameWriter& writer) { pilot->AfterFrame(e, writer); };
+  const int status = engine::desktop::RunDesktop(game, desktop, afterFrame);
+  return status != kExitOk ? status : StatusAfterTheRun(game);
+}
+#endif
+
 }  // namespace
 
 int RunGame(const GameOptions& options, const std::string& saveFile) {
+  int refused = kExitOk;
+  const auto pilotSteps = PilotSteps(options, refused);
+  if (refused != kExitOk) return refused;
   std::string error;
   std::optional<EventChoice> event;
   try {
@@ -213,20 +256,23 @@ int RunGame(const GameOptions& options, const std::string& saveFile) {
   if (options.scene && !game.HasScene(*options.scene)) {
     return Refuse("--scene " + std::to_string(*options.scene) + ": this game has no such scene yet");
   }
+  if (pilotSteps && !PilotScenesExist(*pilotSteps, game, error)) {
+    std::cerr << error << "\n";
+    return kExitBadArguments;
+  }
   StartScene(game, options, *event);
 
   if (options.profileLaps) return RunProfile(game, options, *event);
-  if (config.headless) {
-    engine::RunHeadless(game, {.seconds = options.seconds});
-    return StatusAfterTheRun(game);
-  }
+  std::optional<PilotRunner> pilot;
+  if (pilotSteps) pilot.emplace(*pilotSteps);
+  PilotRunner* const steps = pilot ? &*pilot : nullptr;
 #if MT_HAVE_DESKTOP
-  TellThePlayerWhenSavingStops(game);
-  const int status = engine::desktop::RunDesktop(game, *desktop);
-  return status != kExitOk ? status : StatusAfterTheRun(game);
+  const int status = config.headless ? PlayHeadless(game, options, steps) : PlayDesktop(game, *desktop, steps);
 #else
-  return NoDesktop("a window");
+  if (!config.headless) return NoDesktop("a window");
+  const int status = PlayHeadless(game, options, steps);
 #endif
+  return pilot ? PilotStatus(*pilot, status) : status;
 }
 
 }  // namespace mt::app

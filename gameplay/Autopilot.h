@@ -1,6 +1,6 @@
 #pragma once
 // The autopilot: the player's truck driven by the computer driver along its level's route
-// (quick play with --autopilot, the profile race, the end-to-end tests).
+// (quick play with --autopilot, the profile race, the end-to-end tests, scripted play).
 namespace engine {
 class GameObject;
 }
@@ -14,6 +14,11 @@ class Autopilot {
   /// Gives the truck a computer driver on the level's player route and switches off any other
   /// driver of it. False (and logged) when the level has no player route.
   static bool Attach(engine::GameObject& truck, const LevelData& level);
+  /// Attach mid-event: the computer drives on from the waypoint ahead of the truck, not back
+  /// to the route's first one.
+  static bool TakeOver(engine::GameObject& truck, const LevelData& level);
+  /// Hands the truck back to the player: the computer driver stops, the player's hands drive.
+  static void Release(engine::GameObject& truck);
 };
 
 }  // namespace mt

@@ -154,6 +154,7 @@ class GManger : public CombatEvents, public RaceHud {
   /// Each tracker's CarPos as the ranking last read it: a destroyed truck keeps counting with it.
   std::vector<int> rankedCarPos;
   engine::Ref<engine::Text> playerUi_Value;
+  engine::Ref<engine::Text> PositionCaption;  // "Position", beside playerUi_Value
   engine::Ref<engine::GameObject> raceFinishscreen, finishRewards, FinishButtons, nextRacebutton, SkipButton,
       _missionlose;
   engine::Ref<engine::Text> playerPositionTxt, playernamefinal, missionEndDetails;
@@ -170,6 +171,8 @@ class GManger : public CombatEvents, public RaceHud {
   std::string startCheckpointsCaption = "Check Points :{n}/{of}";
   /// The player's language reads right to left: labels filled in at run time are shaped.
   bool rightToLeft = false;
+  /// The driver's name on the HUD and the result screen while the player has given none.
+  std::string defaultDriverName = "Player";
   std::vector<engine::Ref<engine::GameObject>> Racestar;
   engine::Ref<engine::Text> cash, racePriceValue, skillPriceValue, totallevelmoney, trackText, modetext;
   engine::Ref<engine::GameObject> itemsUnlocked, rateUs, splashScreen, Xtrememodeunlock, unLockTruck,

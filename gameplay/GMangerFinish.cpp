@@ -31,10 +31,20 @@ constexpr int kLossSkill = 20;
 
 struct RunnerUp {
   int place;
-  const char* text;
   int stars;
 };
-constexpr RunnerUp kRunnersUp[] = {{2, "2ND", 2}, {3, "3RD", 1}, {4, "4TH", 0}};
+constexpr RunnerUp kRunnersUp[] = {{2, 2}, {3, 1}, {4, 0}};
+
+/// The result screen's place, "1ST" in English: the language's place label in capitals (only
+/// Latin letters have them; other scripts read as they are).
+std::string ResultPlace(const GManger& gm, int place) {
+  std::string text = place >= 1 && place <= static_cast<int>(gm.placeLabels.size())
+                         ? gm.placeLabels[static_cast<std::size_t>(place - 1)]
+                         : std::to_string(place);
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
 
 void ShowStars(GManger& gm, int stars) {
   for (int i = 0; i < stars && i < static_cast<int>(gm.Racestar.size()); ++i)
@@ -44,13 +54,13 @@ void ShowStars(GManger& gm, int stars) {
 void ShowRunnerUp(GManger& gm, int place) {
   for (const RunnerUp& result : kRunnersUp) {
     if (result.place != place) continue;
-    SetLabel(gm.playerPositionTxt, result.text, "playerPositionTxt");
+    SetLabel(gm.playerPositionTxt, ResultPlace(gm, place), "playerPositionTxt");
     ShowStars(gm, result.stars);
   }
 }
 
 void ShowFinalNameAndTime(GManger& gm, const std::string& finalTime) {
-  SetLabel(gm.playernamefinal, gm.racemanager->playerName, "playernamefinal");
+  SetLabel(gm.playernamefinal, DriverName(gm), "playernamefinal");
   if (gm.MinuteBox.empty()) engine::log::Warn("GManger: no MinuteBox label for the final time");
   else SetLabel(gm.MinuteBox.front(), finalTime, "MinuteBox[0]");
 }
@@ -102,7 +112,7 @@ void WinRace(GManger& gm, const std::string& finalTime) {
   const int L = gm.currentlevel;
   if (RaceWinProgress(L)) {  // every level but the last of its group
     WriteRaceWinProgress(gm);
-    SetLabel(gm.playerPositionTxt, GroupOfLevel(L) == LevelGroup::Checkpoints ? "" : "1ST", "playerPositionTxt");
+    SetLabel(gm.playerPositionTxt, GroupOfLevel(L) == LevelGroup::Checkpoints ? "" : ResultPlace(gm, 1), "playerPositionTxt");
     SendResultEvents(gm, true);
   }
   RunWide().firsttimeskipBtn = false;
@@ -176,7 +186,7 @@ void WinXtreme(GManger& gm, XtremePhase phase, const std::string& finalTime) {
     UnlockLevelItems(gm, RunWide().raceItemsunlock);
     OpenNextQualify(gm);
   }
-  SetLabel(gm.playerPositionTxt, "1ST", "playerPositionTxt");
+  SetLabel(gm.playerPositionTxt, ResultPlace(gm, 1), "playerPositionTxt");
   ShowWin(gm, finalTime);
   SendResultEvents(gm, true);
 }

@@ -38,11 +38,21 @@ void Countdown(GManger& gm, int seconds, std::optional<int> bonus = std::nullopt
   if (bonus) clocks->checkPointtimer = static_cast<float>(*bonus);
 }
 
-void RankingOn(GManger& gm) { gm.calculatePositions = true; }
+/// The player panel's place row: only a level that ranks the trucks has a place to show, so an
+/// unranked one shows no empty "Position" box.
+void PositionRow(GManger& gm, bool shown) {
+  ShowWidget(gm.PositionCaption, shown, "PositionCaption");
+  ShowWidget(gm.playerUi_Value, shown, "playerUi_Value");
+}
+
+void RankingOn(GManger& gm) {
+  gm.calculatePositions = true;
+  PositionRow(gm, true);
+}
 
 void PlayerPanel(GManger& gm) {
   ShowObject(gm.PlayerUI, true, "PlayerUI");
-  if (gm.racemanager) SetLabel(gm.playerName, gm.racemanager->playerName, "playerName");
+  SetLabel(gm.playerName, DriverName(gm), "playerName");
 }
 
 void BestTimes(GManger& gm) {
@@ -83,6 +93,7 @@ void ApplyLevelType(GManger& gm, const LevelData& level) {
     RankingOn(gm);
   } else if (gm.Racemode && IsLevelType(level.levelindex, LevelType::Unranked)) {
     PlayerPanel(gm);
+    PositionRow(gm, false);
     ClockOn(gm);
   }
 }

@@ -44,7 +44,7 @@ void GManger::CheckCash() {
 }
 
 void GManger::ActiveFinishBtn() {
-  ShowObject(finishRewards, false, "finishRewards");
+  // The money table stays up with the buttons: the player reads the payout while choosing.
   ShowObject(FinishButtons, true, "FinishButtons");
   ResetTime();
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/Advertising.h"
 #include "platform/store/SaveStore.h"
+#include "race/PlayerRace_Manager.h"
 #include "startup/DeviceTier.h"
 #include "startup/SaveKeys.h"
 
@@ -29,6 +30,11 @@ void WriteRaceWinProgress(GManger& gm) {
   const auto progress = RaceWinProgress(gm.currentlevel);
   if (!progress) return;
   if (progress->offset >= gm.store().GetInt(progress->key)) gm.store().SetInt(progress->key, progress->offset + 1);
+}
+
+std::string DriverName(const GManger& gm) {
+  const std::string saved = gm.racemanager ? gm.racemanager->playerName : std::string();
+  return saved.empty() ? gm.defaultDriverName : saved;
 }
 
 }  // namespace mt

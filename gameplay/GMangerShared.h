@@ -36,4 +36,7 @@ void SendLeaveEvents(GManger& gm, LeaveEvent leave);
 /// The progress write of a race win (also done by the skip button): see RaceWinProgress.
 void WriteRaceWinProgress(GManger& gm);
 
+/// The name the player's truck races under: the saved one, or the default while none is given.
+std::string DriverName(const GManger& gm);
+
 }  // namespace mt

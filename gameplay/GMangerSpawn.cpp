@@ -12,6 +12,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
+#include "race/CarPositioning.h"
 #include "race/EnemyRace_Manager.h"
 #include "race/PlayerRace_Manager.h"
 #include "startup/RunWide.h"
@@ -39,6 +40,7 @@ void WireOpponent(GManger& gm, const LevelData& level, std::size_t slot, engine:
     manager->Rb = car.GetComponent<engine::Rigidbody>();
     manager->gm = &gm;
     manager->enemyposSystem = level.enemypos[slot].enemypossytem;
+    if (auto* tracker = car.GetComponent<CarPositioning>()) tracker->markers = level.enemypos[slot].enemypossytem;
   } else {
     engine::log::Warn("GManger: opponent template ", slot, " has no EnemyRace_Manager");
   }
@@ -105,6 +107,7 @@ void SpawnPlayer(GManger& gm, const LevelData& level) {
     return;
   }
   gm.racemanager->gm = &gm;
+  if (auto* tracker = car.GetComponent<CarPositioning>()) tracker->markers = level.playerposSystem;
   if (auto* controller = car.GetComponent<engine::CarController>()) {
     gm.playerCameraDistance = controller->cameraDistance();
     if (gm.mobileButton) gm.mobileButton->car = controller;  // the on-screen buttons drive this truck
@@ -113,8 +116,9 @@ void SpawnPlayer(GManger& gm, const LevelData& level) {
   engine::VehicleSettings::Get().handling = engine::HandlingPreset::SemiArcade;
   if (gm.loadingImage && !gm.loadingimg.empty()) gm.loadingImage->sprite = gm.loadingimg[0];
   if (ModeOf(gm) == EventMode::Race) WritePlayerTexts(gm, level);
+  // The player's hands are always wired, so the autopilot can hand the truck back mid-event.
+  AttachPlayerDriver(gm, car);
   if (RunWide().autopilot) Autopilot::Attach(car, level);
-  else AttachPlayerDriver(gm, car);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "race/CarPositioning.h"
 
+#include <limits>
+
+#include <glm/glm.hpp>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Renderers.h"
@@ -20,6 +24,13 @@ void CarPositioning::OnTriggerEnter(engine::Collider& other) {
   // Each marker counts once per lap: it stays off until its truck's markers are reloaded.
   marker.SetActive(false);
   hidepositiontext = true;
+}
+
+float CarPositioning::ToNextMarker() const {
+  for (const auto& marker : markers)
+    if (marker && marker->activeSelf())
+      return glm::distance(transform().position(), marker->transform().position());
+  return std::numeric_limits<float>::infinity();
 }
 
 }  // namespace mt

@@ -17,6 +17,12 @@ class CarPositioning : public engine::Component {
   engine::Ref<engine::TextLabel3D> postionText;
   int CarPos = 0;                            // position markers passed
   bool hidepositiontext = false;
+  /// The truck's own position markers in route order, set by the spawner; a passed one is off.
+  std::vector<engine::Ref<engine::GameObject>> markers;
+
+  /// Metres to the first of `markers` still to pass: of two trucks level on markers, the nearer is
+  /// ahead. Unknown (no markers, or all passed) reads as infinitely far.
+  float ToNextMarker() const;
 
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;

@@ -27,11 +27,11 @@ race=(--play race:19 --autopilot --screenshot "$work/shot.png" --at 20)
 
 report() { printf '%6s MB  %s\n' "$1" "$2"; }
 game_args=("${race[@]}");                    report "$(peak "${offscreen[@]}")" "race, offscreen"
-game_args=("${race[@]}" --memory-mb 512);    report "$(peak "${offscreen[@]}")" "race, offscreen, --memory-mb 512"
-game_args=("${race[@]}");                    report "$(peak "${window[@]}")" "race, X window"
+game_args=("${race[@]}" --memory-mb 512);    report "$(peak "${offscreen[@]}")" "race, offscreen, --memory-mb 512 (tier 1)"
+game_args=("${race[@]}");                    report "$(peak "${window[@]}")" "race, X window (this machine's tier)"
 game_args=(--play race:19 --autopilot); cut_off=(timeout -s TERM 22)
 report "$(peak "${window[@]}")" "race, X window, no screenshot (stopped after 22 s)"; cut_off=()
-game_args=("${race[@]}" --memory-mb 2048);   report "$(peak "${window[@]}")" "race, X window, --memory-mb 2048"
-game_args=("${race[@]}" --memory-mb 512);    report "$(peak "${window[@]}")" "race, X window, --memory-mb 512"
+game_args=("${race[@]}" --memory-mb 2048);   report "$(peak "${window[@]}")" "race, X window, --memory-mb 2048 (tier 1)"
+game_args=("${race[@]}" --memory-mb 512);    report "$(peak "${window[@]}")" "race, X window, --memory-mb 512 (tier 1)"
 game_args=(--profile-laps 1 --render);       report "$(peak "${offscreen[@]}")" "--profile-laps 1 --render"
 game_args=(--scene 1 --screenshot "$work/shot.png" --at 10); report "$(peak "${window[@]}")" "menu, X window"

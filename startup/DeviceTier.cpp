@@ -17,6 +17,7 @@ int RecordDeviceTier(engine::Engine& engine) {
   const int memory = engine.systemMemoryMb();
   const int tier = DeviceTierForMemory(memory);
   engine.store().SetInt(keys::kLowerDvc, tier);
+  engine.setDeviceTier(tier);  // the renderer sizes its text rasters by it
   engine::log::Info("device: ", memory, " MB of memory, tier ", tier);
   return tier;
 }

@@ -8,7 +8,8 @@ class Engine;
 namespace mt {
 
 /// Measures the device and writes its tier to "LowerDvc", as every start of the game does
-/// (the splash scene, or a quick play that skips it); returns the tier.
+/// (the splash scene, or a quick play that skips it), and hands it to the engine; returns the
+/// tier.
 int RecordDeviceTier(engine::Engine& engine);
 
 /// 1 up to 2048 MB (also 0 or less, "unknown"), 3 up to 3072 MB, 4 above.

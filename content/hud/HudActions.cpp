@@ -12,36 +12,60 @@ std::function<void()> NamedRoutine(const JsonNode& where, const std::string& nam
   return call;
 }
 
-std::function<void()> RoutineWithArgument(const JsonNode& call, const HudCalls& calls) {
+/// One call of a button: the handler and its description.
+struct Call {
+  std::function<void()> run;
+  engine::ButtonCall said;
+};
+
+Call RoutineWithArgument(const JsonNode& call, const HudCalls& calls) {
   const std::string name = call.String("call");
   switch (calls.ArgumentOf(name)) {
-    case HudCalls::Argument::Number: return calls.WithNumber(name, call.Int("arg", -1000000, 1000000));
-    case HudCalls::Argument::Name: return calls.WithName(name, call.String("arg"));
+    case HudCalls::Argument::Number: {
+      const int number = call.Int("arg", -1000000, 1000000);
+      return {calls.WithNumber(name, number), {name, std::to_string(number)}};
+    }
+    case HudCalls::Argument::Name: {
+      const std::string text = call.String("arg");
+      return {calls.WithName(name, text), {name, text}};
+    }
     case HudCalls::Argument::None: break;
   }
   if (call.Has("arg")) call.Fail("call", "is \"" + name + "\", which takes no argument");
-  return NamedRoutine(call["call"], name, calls);
+  return {NamedRoutine(call["call"], name, calls), {name, ""}};
 }
 
-std::function<void()> OneCall(const JsonNode& call, const HudCalls& calls) {
-  if (call.raw().is_string()) return NamedRoutine(call, call.raw().get<std::string>(), calls);
+Call OneCall(const JsonNode& call, const HudCalls& calls) {
+  if (call.raw().is_string()) {
+    const std::string name = call.raw().get<std::string>();
+    return {NamedRoutine(call, name, calls), {name, ""}};
+  }
   if (call.raw().is_object()) return RoutineWithArgument(call, calls);
   call.Fail("", "must be a routine name or {\"call\": name, \"arg\": value}");
 }
 
 }  // namespace
 
-std::function<void()> ButtonAction(const JsonNode& action, const HudCalls& calls) {
+ButtonWiring ButtonAction(const JsonNode& action, const HudCalls& calls) {
   std::vector<std::function<void()>> each;
-  if (action.raw().is_array()) {
-    for (std::size_t i = 0; i < action.raw().size(); ++i) each.push_back(OneCall(action.At(i), calls));
-  } else {
-    each.push_back(OneCall(action, calls));
-  }
-  if (each.size() == 1) return each.front();
-  return [each] {
-    for (const auto& call : each) call();
+  ButtonWiring wiring;
+  auto add = [&](Call call) {
+    each.push_back(std::move(call.run));
+    wiring.calls.push_back(std::move(call.said));
   };
+  if (action.raw().is_array()) {
+    for (std::size_t i = 0; i < action.raw().size(); ++i) add(OneCall(action.At(i), calls));
+  } else {
+    add(OneCall(action, calls));
+  }
+  if (each.size() == 1) {
+    wiring.click = each.front();
+  } else {
+    wiring.click = [each] {
+      for (const auto& call : each) call();
+    };
+  }
+  return wiring;
 }
 
 std::function<void(bool)> ToggleAction(const JsonNode& action, const HudCalls& calls) {

@@ -116,7 +116,9 @@ class Builder {
     Picture(n, obj, "button");
     auto& button = obj.AddComponent<engine::Button>();
     button.interactable = n.BoolOr("interactable", true);
-    button.AddListener(ButtonAction(n["onClick"], ctx_.calls));
+    ButtonWiring wiring = ButtonAction(n["onClick"], ctx_.calls);
+    button.AddListener(std::move(wiring.click));
+    button.calls = std::move(wiring.calls);
     Caption(n, obj);
   }
 

@@ -9,7 +9,8 @@
 // or "caption" (a key of data/texts; "{brake}" in it names the brake binding), "fontSize", "align", "bold", "colour"; buttons "onClick",
 // toggles "on" and "onChange", sliders "min", "max", "value" and "onChange"; "adds" lists extra
 // components ("MobileButtons", "RtlText"); "drive" ("gas", "brake", "left", "right") makes an
-// on-screen pedal or arrow of the driving buttons above it.
+// on-screen pedal or arrow of the driving buttons above it. A button also lists what its
+// "onClick" calls in engine::Button::calls, so scripted play can press it by routine.
 #include <filesystem>
 #include <map>
 #include <string>

@@ -39,6 +39,7 @@ const std::vector<HudField<GManger>>& GMangerHudFields() {
         {"driving", "nosHand",              K::Object,        &G::nosHand},
         {"driving", "nosEffect",            K::Object,        &G::nosEffect},
         {"driving", "playerUi_Value",       K::Text,          &G::playerUi_Value},
+        {"driving", "PositionCaption",      K::Text,          &G::PositionCaption},
         {"driving", "go",                   K::Object,        &G::go},
         {"driving", "Gears",                K::Object,        &G::Gears},
         {"driving", "ReverseTxt",           K::Object,        &G::ReverseTxt},

@@ -50,6 +50,8 @@ void SetCountCaptions(GManger& gm, const TextTable& texts, int language, const s
   gm.checkpointsCaption = texts.Caption(language, "hud.checkpoints", usedIn);
   gm.startCheckpointsCaption = texts.Caption(language, "hud.checkpointsStart", usedIn);
   gm.rightToLeft = language == kRightToLeftLanguage;
+  const std::string driver = texts.Caption(language, "hud.defaultDriver", usedIn);
+  gm.defaultDriverName = gm.rightToLeft ? engine::ShapeRightToLeft(driver) : driver;
 }
 
 void SetSprites(GManger& gm, const UiSprites& sprites) {

@@ -62,6 +62,10 @@ class Engine {
   int qualityLevel() const { return qualityLevel_; }
   /// Sets the preset; below 0 counts as 0.
   void setQualityLevel(int level) { qualityLevel_ = level < 0 ? 0 : level; }
+  /// The device tier the game measured at its start (1 the lowest, for the least memory; 0
+  /// before): on the lowest a front end keeps lighter copies of what it draws.
+  int deviceTier() const { return deviceTier_; }
+  void setDeviceTier(int tier) { deviceTier_ = tier; }
 
   /// Addresses the game may open (store page, privacy policy...), from the game's settings.
   AddressBook& addresses() { return *addresses_; }
@@ -122,6 +126,7 @@ class Engine {
   Random random_;
   int systemMemoryMb_;
   int qualityLevel_ = 0;
+  int deviceTier_ = 0;
   std::vector<SceneEntry> scenes_;
   std::unique_ptr<Scene> active_;
   std::optional<int> pendingLoad_;

@@ -6,11 +6,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/desktop/DesktopFrontEnd.h"
+#include "platform/desktop/capture/Screenshot.h"
 #include "platform/desktop/window/GlWindow.h"
 
 namespace engine::desktop {
 
-int RunDesktop(Engine& engine, const DesktopOptions& options) {
+int RunDesktop(Engine& engine, const DesktopOptions& options, const AfterFrame& afterFrame) {
   const std::filesystem::path settingsFile = options.settingsFile.empty() ? DefaultSettingsFile() : options.settingsFile;
   DesktopSettings settings = LoadSettings(settingsFile);
   ApplySettings(settings, engine);
@@ -40,6 +41,11 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     return kExitNoDisplay;
   }
 
+  // The back buffer still holds the frame until it is shown.
+  const FrameWriter writeFrame = [&window](const std::filesystem::path& file, std::string& why) {
+    const glm::ivec2 size = window->drawableSize();
+    return WriteScreenshot(file, 0, size.x, size.y, why);
+  };
   engine.ApplyPendingLoad();
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
@@ -49,6 +55,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     const double seconds = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.25);
     last = now;
     engine.RunFrame(seconds, frontEnd.get());
+    if (afterFrame) afterFrame(engine, writeFrame);
     frontEnd->Present();
   }
   return frontEnd->screenshotFailed() ? 1 : 0;

@@ -19,6 +19,7 @@ long RunHeadless(Engine& engine, const HeadlessOptions& options) {
     }
     engine.RunFrame(engine.time().fixedDeltaTime(), options.hooks);
     ++frames;
+    if (options.afterFrame) options.afterFrame(engine);
     // Without a scene no clock moves, so neither the game nor the time limit would ever end it.
     if (!engine.activeScene() && !engine.hasPendingLoad()) {
       log::Warn("headless run: no scene is loaded, so there is nothing to run; stopping");

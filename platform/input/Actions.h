@@ -14,6 +14,8 @@ enum class Action : std::uint8_t {
   Throttle, Brake, SteerLeft, SteerRight, Handbrake, Nitro, Fire, Reset, Pause, GearUp, GearDown,
   // Menus.
   MenuUp, MenuDown, MenuLeft, MenuRight, MenuSubmit, MenuBack,
+  // The focus to the next / previous widget in reading order (Tab, Shift+Tab, the shoulders).
+  MenuNext, MenuPrevious,
   Count
 };
 inline constexpr int kActionCount = int(Action::Count);

@@ -47,6 +47,7 @@ Bindings Bindings::Defaults() {
   b.SetKeys(Action::MenuRight, {Key::Right});
   b.SetKeys(Action::MenuSubmit, {Key::Return, Key::KeypadEnter, Key::Space});
   b.SetKeys(Action::MenuBack, {Key::Escape, Key::Backspace});
+  b.SetKeys(Action::MenuNext, {Key::Tab});  // with a Shift key held it goes back: UiNavigator
 
   b.SetPad(Action::Throttle, {P::Plus(PadAxis::RightTrigger)});
   b.SetPad(Action::Brake, {P::Plus(PadAxis::LeftTrigger)});
@@ -65,6 +66,8 @@ Bindings Bindings::Defaults() {
   b.SetPad(Action::MenuRight, {P::Of(B::DPadRight), P::Plus(PadAxis::LeftX)});
   b.SetPad(Action::MenuSubmit, {P::Of(B::A)});
   b.SetPad(Action::MenuBack, {P::Of(B::B), P::Of(B::Start)});
+  b.SetPad(Action::MenuNext, {P::Of(B::RightShoulder)});
+  b.SetPad(Action::MenuPrevious, {P::Of(B::LeftShoulder)});
   return b;
 }
 

@@ -7,6 +7,13 @@
 
 namespace engine {
 
+btDefaultCollisionConstructionInfo PhysicsWorld::Impl::PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+  return info;
+}
+
 PhysicsWorld::Impl::Impl() {
   world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
   // Statics sleep and are updated by hand when moved; Bullet need not touch them every step.

@@ -47,7 +47,14 @@ struct PhysicsWorld::Impl {
   /// The layers a layer's objects touch, as Bullet's filter mask.
   int MaskOf(int layer) const { return static_cast<int>(layers.Row(layer)); }
 
-  btDefaultCollisionConfiguration configuration;
+  /// Bullet's pools of contact manifolds and pair algorithms, sized for a race: a full race
+  /// uses under 20 manifolds and 30 algorithms at once, so these leave ten times the room, where
+  /// Bullet's default of 4096 each costs megabytes that are never used. A busier scene still
+  /// works: past the pools Bullet takes each one from the heap.
+  static constexpr int kPoolSize = 256;
+  static btDefaultCollisionConstructionInfo PoolSizes();
+
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -12,7 +12,8 @@ namespace engine {
 class Text;
 
 /// Shapes a paragraph written right to left: joins Arabic letters into presentation forms and
-/// reorders it into the visual order (numbers and Latin words keep their own direction).
+/// reorders it into the visual order (Latin words keep their own direction; a number, time or
+/// count with its separators, "00:01.7", "3/3", "00:", stays one left-to-right run).
 /// Bytes that are not valid UTF-8 are dropped.
 std::string ShapeRightToLeft(std::string_view logicalUtf8);
 

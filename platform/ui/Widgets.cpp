@@ -31,6 +31,10 @@ bool Button::Press() {
   return true;
 }
 
+bool Button::Calls(const std::string& routine, const std::string& argument) const {
+  return std::find(calls.begin(), calls.end(), ButtonCall{routine, argument}) != calls.end();
+}
+
 void Toggle::SetOn(bool on) {
   if (isOn_ == on) return;
   isOn_ = on;

@@ -65,13 +65,28 @@ class Image : public Component {
   bool preserveAspect = false;
 };
 
+/// One routine a button's click calls, as the code that wired the button named it; the
+/// argument is its text ("3", "Gameplay"), empty for a routine without one. A description
+/// only: the handlers do the calling.
+struct ButtonCall {
+  std::string routine;
+  std::string argument;
+
+  friend bool operator==(const ButtonCall&, const ButtonCall&) = default;
+};
+
 class Button : public Component {
  public:
   /// A greyed-out button ignores presses.
   bool interactable = true;
   std::vector<std::function<void()>> onClick;
+  /// What the handlers call, in their order, so tools and scripted play can find a button by
+  /// what it does; empty when whoever wired the button did not say.
+  std::vector<ButtonCall> calls;
 
   void AddListener(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
+  /// Whether one of `calls` is that routine with that argument text (empty: none).
+  bool Calls(const std::string& routine, const std::string& argument) const;
   /// What a mouse click, a tap or the pad's A does: the handlers run when the button is
   /// interactable and active. True when they ran.
   bool Press();

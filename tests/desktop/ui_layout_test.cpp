@@ -53,7 +53,7 @@ TEST(UiLayout, OtherShapesKeepAnchoredWidgetsAtTheirEdges) {
     float pixelsPerUnit;
   };
   for (const Row& r : {Row{{1024, 768}, 1.0f, 0.8f}, Row{{2560, 1080}, 1.0f, 1.5f}, Row{{1280, 720}, 0.5f, 0.5f},
-                       Row{{1280, 720}, 2.0f, 2.0f}}) {
+                       Row{{1280, 720}, 2.0f, 1.2f}, Row{{1920, 1080}, 1.5f, 1.8f}, Row{{3840, 2160}, 1.1f, 3.3f}}) {
     const CanvasMapping m = MapCanvas(r.pixels.x, r.pixels.y, r.uiScale);
     EXPECT_FLOAT_EQ(m.pixelsPerUnit, r.pixelsPerUnit);
     // The top-right widget's top-right corner is the window's, whatever the shape.

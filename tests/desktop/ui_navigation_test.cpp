@@ -117,6 +117,40 @@ TEST_F(UiNavigation, ArrowsMoveTheFocusAndEnterPresses) {
   EXPECT_FALSE(music->isOn());
 }
 
+// Tab walks every pressable widget in reading order and round again; Shift+Tab and the left
+// shoulder walk back, the right shoulder on.
+TEST_F(UiNavigation, TabStepsThroughEveryWidgetInReadingOrder) {
+  const std::vector<std::string> reading = {"name", "play", "music", "garage", "volume", "quit", "name"};
+  std::vector<std::string> seen;
+  for (std::size_t i = 0; i < reading.size(); ++i) {
+    Tap(Key::Tab);
+    ASSERT_NE(nav.focused(), nullptr);
+    seen.push_back(nav.focused()->name());
+  }
+  EXPECT_EQ(seen, reading);
+  const auto shiftTab = [this] {
+    Frame({}, [](InputState& s) { s.SetKey(Key::LeftShift, true); s.SetKey(Key::Tab, true); });
+    Frame({}, [](InputState& s) { s.SetKey(Key::LeftShift, false); s.SetKey(Key::Tab, false); });
+  };
+  shiftTab();
+  EXPECT_EQ(nav.focused()->name(), "quit");
+  shiftTab();
+  EXPECT_EQ(nav.focused()->name(), "volume");
+  InputState::Get().ConnectPad(1);
+  const auto shoulder = [this](engine::PadButton b) {
+    Frame({}, [b](InputState& s) { s.SetPadButton(1, b, true); });
+    Frame({}, [b](InputState& s) { s.SetPadButton(1, b, false); });
+  };
+  shoulder(engine::PadButton::LeftShoulder);
+  EXPECT_EQ(nav.focused()->name(), "garage");
+  shoulder(engine::PadButton::RightShoulder);
+  shoulder(engine::PadButton::RightShoulder);
+  EXPECT_EQ(nav.focused()->name(), "quit");
+  pressed.clear();
+  Tap(Key::Return);
+  EXPECT_EQ(pressed, std::vector<std::string>{"quit"});
+}
+
 TEST_F(UiNavigation, PadMovesTheFocusToo) {
   Click({640, 400});
   InputState::Get().ConnectPad(1);
@@ -209,6 +243,30 @@ TEST_F(UiNavigation, AFingerSwitchesToOnScreenControlsAndTheMouseDoesNot) {
   Frame(Pointer(Kind::Up, {10, 10}, 1));
   EXPECT_EQ(settings.controlType, engine::ControlType::OnScreen);
   settings.controlType = engine::ControlType::Keyboard;
+}
+
+// A screen over the whole window (a pause menu) takes the pointer and the focus: the widgets
+// under it are neither clicked through it nor reached by Tab.
+TEST_F(UiNavigation, AScreenOverTheWholeWindowKeepsWhatIsUnderItOutOfReach) {
+  engine::GameObject& screen = fx.scene().CreateObject("screen");
+  screen.AddComponent<engine::UIRect>().stretch = true;
+  screen.AddComponent<engine::Image>();
+  engine::GameObject& resume = fx.scene().CreateObject("resume", &screen.transform());
+  auto& r = resume.AddComponent<engine::UIRect>();
+  r.anchor = {0, 0};
+  r.offset = {640, 100};
+  r.size = {200, 60};
+  resume.AddComponent<engine::Button>();
+  fx.RunFrames(1);  // what was made since the load registers with the scene
+  Click({640, 500});
+  EXPECT_TRUE(pressed.empty()) << "play is under the screen";
+  Tap(Key::Tab);
+  Tap(Key::Tab);
+  ASSERT_NE(nav.focused(), nullptr);
+  EXPECT_EQ(nav.focused()->name(), "resume") << "the only widget on the screen";
+  screen.SetActive(false);
+  Click({640, 500});
+  EXPECT_EQ(pressed, std::vector<std::string>{"play"});
 }
 
 TEST_F(UiNavigation, InactiveWidgetsGetNothing) {

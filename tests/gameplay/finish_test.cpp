@@ -133,16 +133,51 @@ TEST(FinishRace, TheSkipButtonComesFromTheSecondLossOfTheRunOn) {
   }
 }
 
-TEST(FinishRace, AfterTheResultTheButtonsComeAndTheLapClockIsReset) {
+// The money table stays with the buttons: the player reads the payout while choosing.
+TEST(FinishRace, AfterTheResultTheButtonsJoinTheMoneyTableAndTheLapClockIsReset) {
   EventScene event;
   event.StartRace(5);
   mt::RunWide().SecondCount = 12;
   event.Finish(1);
   EXPECT_FALSE(EventScene::Shown(event.gm().FinishButtons));
   event.game.fx.RunFor(2.0);
-  EXPECT_FALSE(EventScene::Shown(event.gm().finishRewards));
+  EXPECT_TRUE(EventScene::Shown(event.gm().finishRewards));
   EXPECT_TRUE(EventScene::Shown(event.gm().FinishButtons));
   EXPECT_EQ(mt::RunWide().SecondCount, 0);
+}
+
+// A player who never typed a name still races under one: the HUD and the result name the driver.
+TEST(FinishRace, TheResultPlaceComesFromTheTextTablesInCapitals) {
+  const struct {
+    int language, place;
+    const char* text;
+  } cases[] = {{0, 1, "1ST"}, {2, 1, "1ER"}, {4, 3, "3."}, {3, 2, "2º"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EventScene event;
+    event.store().SetInt(keys::kLanguage, c.language);
+    event.StartRace(5);
+    event.Finish(c.place);
+    EXPECT_EQ(event.gm().playerPositionTxt->text, c.text);
+  }
+}
+
+TEST(FinishRace, ADriverWithoutANameIsNamedFromTheTextTables) {
+  const struct {
+    std::string saved, shown;
+    int language;
+  } cases[] = {{"", "Player", 0}, {"", "Spieler", 4}, {"Ayla", "Ayla", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EventScene event;
+    event.store().SetInt(mt::keys::kLanguage, c.language);
+    if (!c.saved.empty()) event.store().SetString(mt::keys::kPlayerName, c.saved);
+    event.StartRace(5);
+    event.game.RunToGreen();
+    EXPECT_EQ(event.gm().playerName->text, c.shown);
+    event.Finish(1);
+    EXPECT_EQ(event.gm().playernamefinal->text, c.shown);
+  }
 }
 
 // --- Mission texts ---------------------------------------------------------------------------

@@ -1,7 +1,8 @@
-// The ranking late in every frame: places by position markers passed, shared places on a tie,
-// the floating labels and the player panel.
+// The ranking late in every frame: places by position markers passed, level trucks by the way to
+// their next marker, the floating labels and the player panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,32 +47,65 @@ TEST_F(Ranking, CollectsEveryTrackerOnceAfterSpawning) {
   EXPECT_EQ(event.gm().CarPositioningScript.size(), 4u);
 }
 
-TEST_F(Ranking, PlacesFollowMarkersAndTiesShareTheWorsePlace) {
-  const struct {
-    std::vector<int> markers;
-    std::vector<int> places;
-  } cases[] = {
-      {{4, 3, 2, 1}, {1, 2, 3, 4}},
-      {{1, 2, 3, 4}, {4, 3, 2, 1}},
-      {{5, 5, 3, 2}, {2, 2, 3, 4}},
-      {{2, 5, 5, 5}, {4, 3, 3, 3}},
-      {{0, 0, 0, 0}, {4, 4, 4, 4}},
-  };
-  for (const auto& c : cases) {
-    Rank(c.markers);
-    EXPECT_EQ(Places(), c.places) << ::testing::PrintToString(c.markers);
+// Every truck has a place of its own, 1..N, and more markers passed is always ahead.
+TEST_F(Ranking, PlacesFollowMarkersAndLevelTrucksStillGetPlacesOfTheirOwn) {
+  const std::vector<int> cases[] = {{4, 3, 2, 1}, {1, 2, 3, 4}, {5, 5, 3, 2}, {2, 5, 5, 5}, {0, 0, 0, 0}};
+  for (const auto& markers : cases) {
+    SCOPED_TRACE(::testing::PrintToString(markers));
+    Rank(markers);
+    const std::vector<int> places = Places();
+    std::vector<int> sorted = places;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4}));
+    for (std::size_t i = 0; i < markers.size(); ++i)
+      for (std::size_t j = 0; j < markers.size(); ++j)
+        if (markers[i] > markers[j]) {
+          EXPECT_LT(places[i], places[j]) << "truck " << i << " against " << j;
+        }
   }
+  Rank({4, 3, 2, 1});
+  EXPECT_EQ(Places(), (std::vector<int>{1, 2, 3, 4}));
+}
+
+// Level on markers, the truck nearer its next marker leads; the label and the panel agree.
+TEST_F(Ranking, LevelTrucksAreOrderedByTheWayToTheirNextMarker) {
+  engine::GameObject& marker = event.game.fx.scene().CreateObject("NextMarker");
+  for (const auto& truck : trucks) truck->markers = {&marker};
+  for (const std::size_t nearer : {std::size_t(0), std::size_t(1)}) {
+    SCOPED_TRACE(nearer);
+    marker.transform().setPosition(trucks[nearer]->transform().position());
+    Rank({6, 6, 2, 1});
+    EXPECT_EQ(trucks[nearer]->position, 1);
+    EXPECT_EQ(trucks[1 - nearer]->position, 2);
+  }
+  EXPECT_EQ(event.gm().playerUi_Value->text, "2/4");
+  EXPECT_EQ(trucks[1]->postionText->text, "1st");
 }
 
 TEST_F(Ranking, LabelsAndThePlayerPanelShowThePlaces) {
-  Rank({5, 5, 3, 2});
+  Rank({5, 4, 3, 2});
   std::vector<std::string> labels;
   for (const auto& truck : trucks) labels.push_back(truck->postionText->text);
-  EXPECT_EQ(labels, (std::vector<std::string>{"2nd", "2nd", "3rd", "4th"}));
-  EXPECT_EQ(event.gm().playerUi_Value->text, "2/4");
-  Rank({9, 5, 3, 2});
-  EXPECT_EQ(trucks[0]->postionText->text, "1st");
+  EXPECT_EQ(labels, (std::vector<std::string>{"1st", "2nd", "3rd", "4th"}));
   EXPECT_EQ(event.gm().playerUi_Value->text, "1/4");
+  Rank({3, 5, 9, 2});
+  EXPECT_EQ(trucks[0]->postionText->text, "3rd");
+  EXPECT_EQ(event.gm().playerUi_Value->text, "3/4");
+}
+
+// On the grid nobody has passed a marker: the trucks still stand on distinct places, and the
+// player panel says the player's own one.
+TEST(RankingStart, TrucksOnTheGridHoldDistinctPlacesThatTheHudAgreesWith) {
+  EventScene event;
+  event.game.options.level = [](mt::LevelData& level) { level.TotalEnemies = 2; };
+  event.StartRace(5);
+  event.gm().calculatePositions = true;
+  event.game.fx.RunFrames(1);
+  std::vector<int> places = {event.game.player()->carPos->position, event.game.opponent(0)->carPos->position,
+                             event.game.opponent(1)->carPos->position};
+  EXPECT_EQ(event.gm().playerUi_Value->text, std::to_string(places[0]) + "/3");
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(places, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(Ranking, ADestroyedTruckStillCountsForTheOthers) {

@@ -65,6 +65,12 @@ TEST(StartLevelTypes, EachRaceLevelTypeSwitchesOnItsClocksPanelsAndRanking) {
     EXPECT_EQ(Shown(f.gm->PlayerUI), c.playerPanel) << row;
     if (c.playerPanel) {
       EXPECT_EQ(f.gm->playerName->text, "Ayla") << row;
+      // The place row shows where there is a place to show, never as an empty box.
+      EXPECT_EQ(Shown(f.gm->playerUi_Value), c.ranking) << row;
+      EXPECT_EQ(Shown(f.gm->PositionCaption), c.ranking) << row;
+      if (c.ranking) {
+        EXPECT_FALSE(f.gm->playerUi_Value->text.empty()) << row;
+      }
     }
     // The common tail, whatever the type.
     EXPECT_FALSE(Shown(f.gm->animcam)) << row;

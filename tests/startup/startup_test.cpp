@@ -31,6 +31,7 @@ TEST(Startup, TheSplashRecordsTheTierOfTheMemory) {
     fx.engine().LoadScene(mt::kSceneSplash);
     fx.RunFrames(1);
     EXPECT_EQ(fx.store().GetInt(mt::keys::kLowerDvc), tier) << memory << " MB";
+    EXPECT_EQ(fx.engine().deviceTier(), tier) << memory << " MB: the renderer reads it there";
   }
 }
 

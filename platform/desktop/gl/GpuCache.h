@@ -9,7 +9,7 @@
 
 namespace engine {
 struct Mesh;
-struct Texture;
+class Texture;
 }  // namespace engine
 
 namespace engine::desktop {

@@ -16,6 +16,7 @@ void GpuTexture::Upload(const Texture& texture) {
   if (whole) Upload(texture.width, texture.height, pixels.data(), texture.repeat, texture.smooth);
   else Upload(1, 1, kMagenta, texture.repeat, false);
   version_ = texture.version;
+  texture.ReleasePixels();  // the driver has its own copy now
 }
 
 void GpuTexture::Upload(int width, int height, const std::uint8_t* rgba, bool repeat, bool smooth) {

@@ -6,7 +6,7 @@
 #include <epoxy/gl.h>
 
 namespace engine {
-struct Texture;
+class Texture;
 }
 
 namespace engine::desktop {
@@ -18,6 +18,8 @@ class GpuTexture {
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;
 
+  /// Uploads the texture's pixels (painting them if need be), then lets a painted texture's
+  /// pixels go.
   void Upload(const Texture& texture);
   /// Raw pixels: RGBA8, rows as given.
   void Upload(int width, int height, const std::uint8_t* rgba, bool repeat, bool smooth);

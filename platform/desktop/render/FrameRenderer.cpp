@@ -1,12 +1,15 @@
 #include "platform/desktop/render/FrameRenderer.h"
 
 #include "platform/core/Engine.h"
+#include "platform/desktop/ui/FontAtlas.h"
 #include "platform/services/PlayerNotices.h"
 
 namespace engine::desktop {
 
 void FrameRenderer::Draw(Engine& engine, GLuint framebuffer, int width, int height, float uiScale,
                          const UiHighlight& highlight) {
+  // Between frames, the only time the atlas may be rebuilt.
+  FontAtlas::Shared().Use(engine.deviceTier() == 1 ? TextRasters::Light : TextRasters::Full);
   Scene* active = engine.activeScene();
   if (!active) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -84,35 +84,29 @@ std::string Defines(bool fog, bool decal) {
   return std::string("#define FOG ") + (fog ? "1" : "0") + "\n#define DECAL " + (decal ? "1" : "0") + "\n";
 }
 
+std::unique_ptr<GlProgram> MakeVariant(bool fog, bool decal) {
+  auto program = std::make_unique<GlProgram>("mesh", kVertex, kFragment, Defines(fog, decal));
+  program->Use();
+  program->Set("uMainTex", 0);
+  if (decal) program->Set("uDecalTex", 1);
+  return program;
+}
+
 }  // namespace
 
+// The plain variant is made at once, so a driver that cannot compile it stops the renderer at
+// its start, not in the middle of a frame.
 MeshPass::MeshPass() : fallback_(Material::Make("default", glm::vec4(0.8f))) {
-  for (int fog = 0; fog < 2; ++fog)
-    for (int decal = 0; decal < 2; ++decal) {
-      auto& program = programs_[fog][decal];
-      program = std::make_unique<GlProgram>("mesh", kVertex, kFragment, Defines(fog, decal));
-      program->Use();
-      program->Set("uMainTex", 0);
-      if (decal) program->Set("uDecalTex", 1);
-    }
+  programs_[0][0] = MakeVariant(false, false);
   const std::uint8_t white[4] = {255, 255, 255, 255};
   white_.Upload(1, 1, white, true, false);
 }
 
 void MeshPass::Begin(const CameraView& view, const SceneLook& look) {
   fog_ = look.fog;
-  for (auto& program : programs_[fog_ ? 1 : 0]) {
-    program->Use();
-    program->Set("uViewProjection", view.viewProjection);
-    program->Set("uTowardsLight", look.sun.towardsLight);
-    program->Set("uLightColor", look.sun.color);
-    program->Set("uAmbient", look.ambient);
-    if (fog_) {
-      program->Set("uCameraPosition", view.position);
-      program->Set("uFogColor", look.fogColor);
-      program->Set("uFog", glm::vec2(look.fogStart, look.fogEnd));
-    }
-  }
+  view_ = &view;
+  look_ = &look;
+  for (auto& row : viewSet_) row[0] = row[1] = false;
   current_ = nullptr;
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
@@ -120,12 +114,33 @@ void MeshPass::Begin(const CameraView& view, const SceneLook& look) {
   glFrontFace(kFrontFaceWinding);
 }
 
+GlProgram& MeshPass::Program(bool decal) {
+  std::unique_ptr<GlProgram>& program = programs_[fog_ ? 1 : 0][decal ? 1 : 0];
+  if (!program) program = MakeVariant(fog_, decal);
+  bool& viewSet = viewSet_[fog_ ? 1 : 0][decal ? 1 : 0];
+  if (!viewSet) {
+    viewSet = true;
+    program->Use();
+    program->Set("uViewProjection", view_->viewProjection);
+    program->Set("uTowardsLight", look_->sun.towardsLight);
+    program->Set("uLightColor", look_->sun.color);
+    program->Set("uAmbient", look_->ambient);
+    if (fog_) {
+      program->Set("uCameraPosition", view_->position);
+      program->Set("uFogColor", look_->fogColor);
+      program->Set("uFog", glm::vec2(look_->fogStart, look_->fogEnd));
+    }
+    current_ = program.get();
+  }
+  return *program;
+}
+
 void MeshPass::UseMaterial(const Material* material, GpuCache& cache) {
   if (!material) material = fallback_.get();
   // Both are fetched before either is bound: a first upload binds to the active unit.
   const GpuTexture* main = cache.TextureFor(material->mainTexture());
   const GpuTexture* decal = cache.TextureFor(material->GetTexture(kDecalTex));
-  GlProgram* program = programs_[fog_ ? 1 : 0][decal ? 1 : 0].get();
+  GlProgram* program = &Program(decal != nullptr);
   if (program != current_) {
     program->Use();
     current_ = program;

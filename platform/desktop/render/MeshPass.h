@@ -29,7 +29,11 @@ class MeshPass {
   void ResetCounters() { drawCalls_ = 0; }
 
  private:
+  /// Starts drawing with `view` and `look` (both outlive the pass's draws).
   void Begin(const CameraView& view, const SceneLook& look);
+  /// The shader variant for this pass's fog and `decal`, compiled the first time a scene needs it
+  /// (each costs the driver megabytes), its view and light set once per pass.
+  GlProgram& Program(bool decal);
   /// Picks the shader variant for the material (decal or not) and sets the material's uniforms.
   void UseMaterial(const Material* material, GpuCache& cache);
   void SetModel(const glm::mat4& model);
@@ -44,9 +48,12 @@ class MeshPass {
   /// Bounding radius (m) beyond which an object counts as ground rather than a thing on it.
   static constexpr float kHugeRadius = 60.0f;
 
-  // [fog][decal]: the shader variants.
+  // [fog][decal]: the shader variants, and whether this pass has set its view on each.
   std::unique_ptr<GlProgram> programs_[2][2];
+  bool viewSet_[2][2] = {};
   GlProgram* current_ = nullptr;
+  const CameraView* view_ = nullptr;
+  const SceneLook* look_ = nullptr;
   bool fog_ = false;
   GpuTexture white_;
   std::shared_ptr<Material> fallback_;

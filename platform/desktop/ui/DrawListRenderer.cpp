@@ -42,10 +42,17 @@ constexpr VertexAttribute kDrawVertAttributes[] = {
 
 DrawListRenderer::DrawListRenderer()
     : program_("ui", kVertex, kFragment), lists_(sizeof(ImDrawVert), kDrawVertAttributes, true) {
-  const FontAtlas& atlas = FontAtlas::Shared();
-  font_.UploadCoverage(atlas.width(), atlas.height(), atlas.Coverage().data(), true);
   program_.Use();
   program_.Set("uTexture", 0);
+}
+
+const GpuTexture& DrawListRenderer::fontTexture() {
+  FontAtlas& atlas = FontAtlas::Shared();
+  if (fontGeneration_ != atlas.generation()) {
+    font_.UploadCoverage(atlas.width(), atlas.height(), atlas.Coverage().data(), true);
+    fontGeneration_ = atlas.generation();
+  }
+  return font_;
 }
 
 void DrawListRenderer::Draw(const ImDrawData& data, int width, int height) {
@@ -70,7 +77,7 @@ void DrawListRenderer::Draw(const ImDrawData& data, int width, int height) {
       glScissor(int(clip.x), height - int(clip.w), int(clip.z - clip.x), int(clip.w - clip.y));
       const auto texture = GLuint(reinterpret_cast<std::uintptr_t>(cmd.GetTexID()));
       glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, texture ? texture : font_.name());
+      glBindTexture(GL_TEXTURE_2D, texture ? texture : fontTexture().name());
       // No renderer-has-vertex-offset flag is set, so ImGui splits lists instead and VtxOffset stays
       // 0: plain glDrawElements, which OpenGL ES 3.0 has too.
       DriverCall([&] {

@@ -28,7 +28,7 @@ const ImWchar kGlyphRanges[] = {
 // Loads the faces and rasters into `atlas` and builds it; `say` logs what went wrong (once per
 // process is enough). The same calls always pack the glyphs the same way, so every atlas built
 // here matches every other.
-void Build(ImFontAtlas& atlas, ImFont* (&fonts)[2][2], bool say) {
+void Build(ImFontAtlas& atlas, ImFont* (&fonts)[2][2], TextRasters rasters, bool say) {
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
   atlas.TexGlyphPadding = 2;  // the atlas is mipmapped for small text: keep neighbours apart
@@ -46,7 +46,8 @@ void Build(ImFontAtlas& atlas, ImFont* (&fonts)[2][2], bool say) {
     for (int large = 0; large < 2; ++large) {
       ImFontConfig config;
       config.PixelSnapH = true;
-      fonts[bold][large] = atlas.AddFontFromFileTTF(files[bold], large ? kLargeRaster : kSmallRaster, &config, kGlyphRanges);
+      const float largeSize = rasters == TextRasters::Light ? kLightLargeRaster : kLargeRaster;
+      fonts[bold][large] = atlas.AddFontFromFileTTF(files[bold], large ? largeSize : kSmallRaster, &config, kGlyphRanges);
     }
   }
   if (!atlas.Build() && say) log::Warn("the font atlas could not be built; text will not show");
@@ -59,8 +60,22 @@ FontAtlas& FontAtlas::Shared() {
   return atlas;
 }
 
-FontAtlas::FontAtlas() : atlas_(IM_NEW(ImFontAtlas)()) {
-  Build(*atlas_, fonts_, true);
+FontAtlas::FontAtlas() : atlas_(IM_NEW(ImFontAtlas)()) {}
+
+void FontAtlas::Use(TextRasters rasters) {
+  if (generation_ != 0 && rasters == rasters_) return;
+  rasters_ = rasters;
+  Rebuild();
+}
+
+FontAtlas& FontAtlas::Built() {
+  if (generation_ == 0) Rebuild();
+  return *this;
+}
+
+void FontAtlas::Rebuild() {
+  atlas_->Clear();
+  Build(*atlas_, fonts_, rasters_, generation_ == 0);
   width_ = atlas_->TexWidth;
   height_ = atlas_->TexHeight;
   // Only the glyph metrics stay: the font files and the pixels (megabytes) are read again on
@@ -69,12 +84,15 @@ FontAtlas::FontAtlas() : atlas_(IM_NEW(ImFontAtlas)()) {
   atlas_->ClearTexData();
   // The atlas texture is always drawn through texture id 0 (each GL context binds its own copy).
   atlas_->SetTexID(nullptr);
+  ++generation_;
+  log::Info("text rasters: ", rasters_ == TextRasters::Light ? "light" : "full", ", ", width_, "x", height_, " pixels");
 }
 
-std::vector<std::uint8_t> FontAtlas::Coverage() const {
+std::vector<std::uint8_t> FontAtlas::Coverage() {
+  Built();
   ImFontAtlas again;
   ImFont* fonts[2][2] = {};
-  Build(again, fonts, false);
+  Build(again, fonts, rasters_, false);
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;
   again.GetTexDataAsAlpha8(&pixels, &width, &height);
@@ -87,8 +105,8 @@ std::vector<std::uint8_t> FontAtlas::Coverage() const {
 
 FontAtlas::~FontAtlas() { IM_DELETE(atlas_); }
 
-ImFont* FontAtlas::Font(bool bold, float pixelSize) const {
-  const auto& pair = fonts_[bold ? 1 : 0];
+ImFont* FontAtlas::Font(bool bold, float pixelSize) {
+  const auto& pair = Built().fonts_[bold ? 1 : 0];
   return pixelSize <= kSmallRaster * 1.15f ? pair[0] : pair[1];
 }
 

@@ -89,7 +89,9 @@ CanvasMapping MapCanvas(int pixelWidth, int pixelHeight, float uiScale) {
   CanvasMapping m;
   m.pixels = glm::vec2(std::max(pixelWidth, 1), std::max(pixelHeight, 1));
   const float fit = std::min(m.pixels.x / kReferenceCanvas.x, m.pixels.y / kReferenceCanvas.y);
-  m.pixelsPerUnit = std::max(fit * std::clamp(uiScale, 0.25f, 4.0f), 1e-3f);
+  // Enlarging stops where the canvas would get too small to hold the layout side by side.
+  const float largest = std::max(fit, std::min(m.pixels.x / kMinimumCanvas.x, m.pixels.y / kMinimumCanvas.y));
+  m.pixelsPerUnit = std::max(std::min(fit * std::clamp(uiScale, 0.25f, 4.0f), largest), 1e-3f);
   m.canvas = m.pixels / m.pixelsPerUnit;
   return m;
 }

@@ -2,7 +2,9 @@
 // The UI canvas on a window. UI rectangles are laid out in 1280x720 canvas units; the canvas is
 // scaled uniformly to fit the window (times the player's UI scale) and stretched along the
 // longer side, so anchored corners stay in the window's corners at any aspect ratio. At 16:9
-// and UI scale 1 this is exactly UIRect::CanvasRect.
+// and UI scale 1 this is exactly UIRect::CanvasRect. A UI scale above 1 enlarges everything only
+// as far as the window still holds a canvas of kMinimumCanvas, the room the HUD and the menu
+// screens are laid out for.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -21,6 +23,9 @@ class TouchDriveButton;
 }  // namespace engine
 
 namespace engine::desktop {
+
+/// The smallest canvas the UI is laid out for; no UI scale makes the canvas smaller than this.
+inline constexpr glm::vec2 kMinimumCanvas{1024.0f, 600.0f};
 
 struct CanvasMapping {
   glm::vec2 pixels{1280, 720};   // framebuffer size

@@ -27,9 +27,27 @@ const UiNode* Find(const std::vector<UiNode>& nodes, const GameObject* object) {
 
 glm::vec2 Centre(const UiNode& n) { return glm::vec2(n.rect.x + n.rect.z * 0.5f, n.rect.y + n.rect.w * 0.5f); }
 
+// Reading order: rows from the top (centres within a unit count as one row), then left to right.
+bool ReadsBefore(const UiNode* a, const UiNode* b) {
+  const glm::vec2 ca = Centre(*a), cb = Centre(*b);
+  if (std::abs(ca.y - cb.y) > 1.0f) return ca.y > cb.y;
+  return ca.x < cb.x;
+}
+
 void SlideTo(Slider& slider, const UiNode& node, float canvasX) {
   const float t = node.rect.z > 0.0f ? std::clamp((canvasX - node.rect.x) / node.rect.z, 0.0f, 1.0f) : 0.0f;
   slider.SetValue(slider.minValue + t * (slider.maxValue - slider.minValue));
+}
+
+// A screen drawn over the whole window (the pause menu, the result screen) is modal: what lies
+// under it can be neither clicked through it nor reached by the focus.
+std::vector<UiNode> AboveTopScreen(const std::vector<UiNode>& nodes, const CanvasMapping& mapping) {
+  const auto covers = [&](const UiNode& n) {
+    return n.depth == 0 && n.image && n.rect.x <= 0.0f && n.rect.y <= 0.0f && n.rect.x + n.rect.z >= mapping.canvas.x &&
+           n.rect.y + n.rect.w >= mapping.canvas.y;
+  };
+  const auto top = std::find_if(nodes.rbegin(), nodes.rend(), covers);
+  return {top == nodes.rend() ? nodes.begin() : std::prev(top.base()), nodes.end()};
 }
 
 }  // namespace
@@ -42,8 +60,9 @@ const UiNode* NodeAt(const std::vector<UiNode>& nodes, glm::vec2 p, bool (*wants
   return nullptr;
 }
 
-void UiNavigator::Update(const std::vector<UiNode>& nodes, const CanvasMapping& mapping, const FrameEvents& events,
+void UiNavigator::Update(const std::vector<UiNode>& allNodes, const CanvasMapping& mapping, const FrameEvents& events,
                          const InputState& input, bool menusLive, float seconds) {
+  const std::vector<UiNode> nodes = AboveTopScreen(allNodes, mapping);
   menusLive_ = menusLive;
   caretClock_ += seconds;
   // What left the screen (or was greyed out) can no longer be focused, edited or held.
@@ -160,20 +179,32 @@ void UiNavigator::Navigate(const std::vector<UiNode>& nodes, const InputState& i
     }
     Move(nodes, Direction(d));
   }
+  if (input.pressed(Action::MenuNext) || input.pressed(Action::MenuPrevious)) {
+    const bool shift = input.keyDown(Key::LeftShift) || input.keyDown(Key::RightShift);
+    Step(nodes, input.pressed(Action::MenuPrevious) || shift ? -1 : 1);
+  }
   if (input.pressed(Action::MenuSubmit))
     if (const UiNode* f = Find(nodes, focused_.get())) Activate(*f);
+}
+
+void UiNavigator::Step(const std::vector<UiNode>& nodes, int by) {
+  std::vector<const UiNode*> order;
+  for (const UiNode& n : nodes)
+    if (Pressable(n)) order.push_back(&n);
+  if (order.empty()) return;
+  std::stable_sort(order.begin(), order.end(), ReadsBefore);
+  const auto at = std::find_if(order.begin(), order.end(), [&](const UiNode* n) { return n->object == focused_.get(); });
+  const int count = static_cast<int>(order.size());
+  // Nothing focused yet: Tab starts at the first widget, Shift+Tab at the last.
+  const int from = at == order.end() ? (by > 0 ? -1 : 0) : static_cast<int>(at - order.begin());
+  focused_ = order[static_cast<std::size_t>(((from + by) % count + count) % count)]->object;
 }
 
 void UiNavigator::Move(const std::vector<UiNode>& nodes, Direction direction) {
   const UiNode* from = Find(nodes, focused_.get());
   if (!from) {
     // The first focus goes to the top-left-most widget.
-    const UiNode* best = nullptr;
-    for (const UiNode& n : nodes)
-      if (Pressable(n) && (!best || Centre(n).y > Centre(*best).y + 1.0f ||
-                           (std::abs(Centre(n).y - Centre(*best).y) <= 1.0f && Centre(n).x < Centre(*best).x)))
-        best = &n;
-    if (best) focused_ = best->object;
+    Step(nodes, 1);
     return;
   }
   const glm::vec2 dir = direction == kUp ? glm::vec2(0, 1) : direction == kDown ? glm::vec2(0, -1)

@@ -3,8 +3,10 @@
 // toggles on release, sliders by dragging, on-screen pedals while held); the arrows or the pad
 // move a focus among the visible, interactable widgets and Enter / A presses the focused one;
 // a text field takes typed text while it is being edited. A finger (not the mouse) switches
-// the vehicle package to the on-screen control type. Widgets on inactive objects are not in
-// the node list, so they get nothing.
+// the vehicle package to the on-screen control type. Tab (Shift+Tab back) and the pad's
+// shoulders step the focus through every widget in reading order, so each is reachable.
+// Widgets on inactive objects are not in the node list, so they get nothing; nor do those under a
+// screen that covers the whole window (pause menu, result screen).
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +44,8 @@ class UiNavigator {
   void OnPointer(const PointerEvent& e, const std::vector<UiNode>& nodes, const CanvasMapping& mapping);
   void Navigate(const std::vector<UiNode>& nodes, const InputState& input, float seconds);
   void Move(const std::vector<UiNode>& nodes, Direction direction);
+  /// The focus `by` widgets on in reading order, round the end (-1: back).
+  void Step(const std::vector<UiNode>& nodes, int by);
   void Activate(const UiNode& node);
   void StopEditing();
   void Hold(const UiNode* pedal, Grab& grab);

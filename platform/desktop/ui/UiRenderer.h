@@ -26,7 +26,7 @@ class UiRenderer {
   void Draw(const std::vector<UiNode>& nodes, const CanvasMapping& mapping, const UiHighlight& highlight,
             GpuCache& cache, std::string_view notice = {});
   /// The font atlas of this GL context (the 3D labels draw with it too).
-  const GpuTexture& fontTexture() const { return drawer_.fontTexture(); }
+  const GpuTexture& fontTexture() { return drawer_.fontTexture(); }
 
  private:
   ImGuiContext* context_ = nullptr;

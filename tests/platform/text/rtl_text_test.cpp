@@ -45,6 +45,21 @@ TEST(RtlText, NumbersAndLatinKeepTheirOwnDirection) {
   EXPECT_LT(shaped.find("GO"), shaped.find("2026")) << "runs are laid out right to left";
 }
 
+// A time or a count inside right-to-left text reads as written: its digits and separators are
+// one left-to-right run, even a clock part ending in its separator ("00:"), and the run sits
+// where the sentence puts it (the caption on the right, the time on its left).
+TEST(RtlText, TimesAndCountsStayOneLeftToRightRun) {
+  const std::string time = engine::ShapeRightToLeft("\u0627\u0644\u0648\u0642\u062a 00:01.7");
+  EXPECT_EQ(time.rfind("00:01.7 ", 0), 0u) << time;
+  const struct {
+    const char* logical;
+    const char* visual;
+  } bare[] = {{"00:01.7", "00:01.7"}, {"00:", "00:"}, {"01.", "01."}, {"3/3", "3/3"}, {"12:05", "12:05"}};
+  for (const auto& c : bare) EXPECT_EQ(engine::ShapeRightToLeft(c.logical), c.visual) << c.logical;
+  const std::string count = engine::ShapeRightToLeft("\u0627\u0644\u0644\u0641\u0629 1/2:");
+  EXPECT_EQ(count.rfind("1/2: ", 0), 0u) << count;
+}
+
 TEST(RtlText, TheComponentFillsItsLabelOnlyWhileEnabled) {
   mt::test::EngineFixture fx;
   engine::Text* label = nullptr;

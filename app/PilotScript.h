@@ -1,0 +1,70 @@
+#pragma once
+// The language of scripted play (--pilot FILE): one step a line, run between the frames of the
+// game. Reading a script checks every line before the game starts, so a typo never plays half
+// a journey.
+//
+//   wait S                       S seconds of game time go by
+//   press ROUTINE [ARG]          presses the first shown, interactable button (in creation order)
+//                                whose click calls ROUTINE with the argument text ARG (none: a
+//                                call without an argument), as a click would
+//   until scene N [S]            scene N is loaded, within S seconds (default 60)
+//   until shown OBJECT [S]       an object of that name is active, within S seconds (default 60)
+//   autopilot on|off             the computer driver takes or hands back the player's truck
+//   set KEY int|float|string V   writes a saved key (a string value is the rest of the line)
+//   expect KEY V                 the saved key holds V, read as the kind the key holds
+//   screenshot PATH              writes the next frame drawn as a PNG (needs a window)
+//
+// `#` starts a comment, to the end of the line; blank lines are skipped. Words are split at
+// spaces and tabs; ARG and string values may hold spaces (the rest of the line, trimmed).
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/store/SaveValue.h"
+
+namespace mt::app {
+
+enum class PilotCommand { Wait, Press, UntilScene, UntilShown, Autopilot, Set, Expect, Screenshot };
+
+/// One step of a script. Which fields count depends on the command:
+/// Wait: seconds. Press: name (routine), text (argument, may be empty). UntilScene: scene,
+/// seconds (the limit). UntilShown: name (object), seconds. Autopilot: on. Set: name (key),
+/// value. Expect: name (key), text (the value as written). Screenshot: text (the path).
+struct PilotStep {
+  int line = 0;
+  PilotCommand command = PilotCommand::Wait;
+  std::string name;
+  std::string text;
+  double seconds = 0.0;
+  int scene = 0;
+  bool on = false;
+  engine::SaveValue value;
+  /// The line as written (without its comment), for messages.
+  std::string source;
+};
+
+/// What is wrong with a script: the line (1-based) and why.
+struct PilotScriptError {
+  int line = 0;
+  std::string message;
+};
+
+/// How long an `until` waits when the script does not say.
+inline constexpr double kDefaultUntilSeconds = 60.0;
+
+/// The whole of `text` read as a number of type T (no spaces, nothing after it); nothing when
+/// it is not one or does not fit.
+template <class T>
+std::optional<T> ReadNumber(const std::string& text) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+/// Reads a whole script. Returns every step, or the first malformed line: an unknown command,
+/// a missing or extra word, a bad number, an unknown kind of value.
+std::optional<std::vector<PilotStep>> ParsePilotScript(const std::string& text, PilotScriptError& error);
+
+}  // namespace mt::app
