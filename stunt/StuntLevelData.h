@@ -21,6 +21,9 @@ class StuntLevelData : public engine::Component {
   engine::Ref<engine::GameObject> playerspawnPoint;
   /// The line through the course that the computer driver follows (--autopilot, the tests).
   engine::Ref<engine::WaypointContainer> playerRoute;
+  /// The pace the computer driver keeps along that line (km/h): fast enough for the gaps,
+  /// slow enough to land before the next obstacle.
+  float autopilotSpeed = 70.0f;
 };
 
 /// What lays a stunt course out when the start picks it: ramps, gaps, bridges, fences, catch

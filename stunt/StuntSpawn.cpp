@@ -30,6 +30,7 @@ void AttachAutopilot(engine::GameObject& truck, const StuntLevelData& level) {
   auto& driver = truck.AddComponent<engine::AIDriver>();
   driver.waypointsContainer = level.playerRoute;
   driver.currentWaypoint = 0;
+  if (auto* car = truck.GetComponent<engine::CarController>()) car->setMaxSpeed(level.autopilotSpeed);
   engine::log::Info("autopilot drives '", truck.name(), "'");
 }
 
