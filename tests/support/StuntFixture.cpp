@@ -7,6 +7,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
+#include "platform/services/Analytics.h"
 #include "startup/SceneIndex.h"
 #include "stunt/StuntLevelData.h"
 #include "stunt/StuntPlayer.h"
@@ -72,7 +73,7 @@ engine::GameObject& StuntFixture::Tagged(const std::string& tag, std::size_t n) 
   return *found[n];
 }
 
-void StuntFixture::Drive(const glm::vec3& to, float metresPerSecond) {
+void StuntFixture::Drive(const glm::vec3& to, float metresPerSecond, const std::function<bool()>& until) {
   engine::Transform& t = truck().transform();
   const float step = metresPerSecond * fx.time().fixedDeltaTime();
   glm::vec3 at = t.position();
@@ -82,6 +83,7 @@ void StuntFixture::Drive(const glm::vec3& to, float metresPerSecond) {
     t.setPosition(at);
     fx.RunFrames(1);
     if (glm::length(t.position() - at) > 1e-3f) return;  // the game moved it (a reset)
+    if (until && until()) return;
   }
 }
 
@@ -89,5 +91,24 @@ void StuntFixture::Place(const glm::vec3& at) {
   truck().transform().setPositionAndRotation(at, glm::quat(1, 0, 0, 0));
   fx.RunFrames(1);
 }
+
+void StuntFixture::Touch(const engine::GameObject& stuntObject) {
+  const glm::vec3 at = stuntObject.transform().position();
+  const float floor = at.y - 0.5f * stuntObject.GetComponent<engine::Collider>()->size.y;
+  const float inward = at.x < 0.0f ? 1.0f : -1.0f;
+  Place({at.x + inward * 4.5f, floor, at.z});
+  const bool counts = stuntObject.CompareTag(stunt_tags::kStuntObject);
+  Drive({at.x + inward * 1.0f, floor, at.z}, 3.0f, [&] { return counts && !stuntObject.CompareTag(stunt_tags::kStuntObject); });
+}
+
+void StuntFixture::CrossFinish() {
+  const engine::GameObject& line = Tagged(stunt_tags::kFinish);
+  const glm::vec3 at = line.transform().position();
+  const float floor = at.y - 0.5f * line.GetComponent<engine::Collider>()->size.y;
+  Place({0.0f, floor, at.z - 5.0f});
+  Drive({0.0f, floor, at.z + 5.0f}, 8.0f);
+}
+
+const std::deque<std::string>& StuntFixture::events() { return fx.scene().System<engine::Analytics>().recent(); }
 
 }  // namespace mt::test

@@ -9,7 +9,9 @@
 //
 // Usage: set saved keys on fx.store() first, then Build() (or Load(), a change to the built
 // scene, then Start()). Time then goes by fx.RunFor(...).
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -54,10 +56,18 @@ class StuntFixture {
   /// Moves the truck in a straight line to `to` at `metresPerSecond`, one engine frame at a time,
   /// without turning it: its kinematic body follows, so what it passes and hits reacts (the
   /// truck's speed reading counts every way along its floor). It stops where the game itself
-  /// moves the truck (a reset).
-  void Drive(const glm::vec3& to, float metresPerSecond);
+  /// moves the truck (a reset), or once `until` holds.
+  void Drive(const glm::vec3& to, float metresPerSecond, const std::function<bool()>& until = {});
   /// Puts the truck somewhere at once, facing +z, and runs a frame.
   void Place(const glm::vec3& at);
+  /// Drives the truck slowly into the side of a stunt object, returning in the frame the object
+  /// takes the touch (or, for an untagged one, once the truck has pushed into it); the next Touch
+  /// or Place moves the truck away again.
+  void Touch(const engine::GameObject& stuntObject);
+  /// Drives the truck through the course's finish line.
+  void CrossFinish();
+  /// The analytics events the scene has sent, oldest first.
+  const std::deque<std::string>& events();
 };
 
 }  // namespace mt::test
