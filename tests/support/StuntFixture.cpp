@@ -106,7 +106,7 @@ void StuntFixture::CrossFinish() {
   const glm::vec3 at = line.transform().position();
   const float floor = at.y - 0.5f * line.GetComponent<engine::Collider>()->size.y;
   Place({0.0f, floor, at.z - 5.0f});
-  Drive({0.0f, floor, at.z + 5.0f}, 8.0f);
+  Drive({0.0f, floor, at.z + 5.0f}, 8.0f, [this] { return player() && player()->Finish; });
 }
 
 const std::deque<std::string>& StuntFixture::events() { return fx.scene().System<engine::Analytics>().recent(); }

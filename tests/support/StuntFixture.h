@@ -64,7 +64,7 @@ class StuntFixture {
   /// takes the touch (or, for an untagged one, once the truck has pushed into it); the next Touch
   /// or Place moves the truck away again.
   void Touch(const engine::GameObject& stuntObject);
-  /// Drives the truck through the course's finish line.
+  /// Drives the truck through the course's finish line, returning in the frame it crosses.
   void CrossFinish();
   /// The analytics events the scene has sent, oldest first.
   const std::deque<std::string>& events();
