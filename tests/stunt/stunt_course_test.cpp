@@ -101,8 +101,12 @@ TEST(StuntCourses, TheFirstAreGentleAndTheyGetHarderInOrder) {
     EXPECT_GE(obstaclesB, obstaclesA);
     EXPECT_GE(b.objects, a.objects);
     EXPECT_LE(b.objectInset, a.objectInset) << "stunt objects come closer to the line";
-    if (a.gaps > 0 && b.gaps > 0) EXPECT_GE(b.gapLength, a.gapLength);
-    if (a.bridges > 0 && b.bridges > 0) EXPECT_LE(b.bridgeWidth, a.bridgeWidth);
+    if (a.gaps > 0 && b.gaps > 0) {
+      EXPECT_GE(b.gapLength, a.gapLength);
+    }
+    if (a.bridges > 0 && b.bridges > 0) {
+      EXPECT_LE(b.bridgeWidth, a.bridgeWidth);
+    }
     EXPECT_GE(c[i].racePrice, c[i - 1].racePrice);
   }
   const StuntCourseParams& last = c.back().course;

@@ -55,7 +55,9 @@ TEST_P(StuntFenceImpact, CostsTheDamageOfItsSpeedAndShowsIt) {
   const int damage = GetParam().damage.value_or(0);
   EXPECT_EQ(s.gm->damage, damage) << "at " << GetParam().kmh << " km/h";
   EXPECT_EQ(s.gm->Damage->activeSelf(), damage > 0) << "the pop-up shows an impact that cost";
-  if (damage > 0) EXPECT_EQ(s.gm->damagevalue->text, std::to_string(damage));
+  if (damage > 0) {
+    EXPECT_EQ(s.gm->damagevalue->text, std::to_string(damage));
+  }
   EXPECT_EQ(s.gm->hit, 2) << "a fence is no stunt object";
 }
 

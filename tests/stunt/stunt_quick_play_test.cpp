@@ -42,7 +42,9 @@ TEST(StuntQuickPlay, BadStuntCoursesAreRefusedWithTwo) {
     auto run = RunProcess(GameBinary(), {"--play", bad});
     EXPECT_EQ(run.status, 2) << bad << ": " << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    if (std::string(bad).starts_with("stunt:")) EXPECT_NE(run.err.find("from 1 to 20"), std::string::npos) << run.err;
+    if (std::string(bad).starts_with("stunt:")) {
+      EXPECT_NE(run.err.find("from 1 to 20"), std::string::npos) << run.err;
+    }
   }
 }
 

@@ -143,7 +143,9 @@ TEST(StuntStart, EachOtherLocationDressesSkyGroundMountainAndRoads) {
     const bool slippery = s.gm->Ground_Road->GetComponent<engine::Collider>()->material().name == "snow";
     EXPECT_EQ(slippery, c.env == 1) << "snow makes the ground slippery";
     EXPECT_EQ(s.gm->Rainobj->activeSelf(), c.env == 4) << "rain falls in the rain";
-    if (c.env == 5) EXPECT_FLOAT_EQ(now.light, 0.2f);
+    if (c.env == 5) {
+      EXPECT_FLOAT_EQ(now.light, 0.2f);
+    }
   }
 }
 
