@@ -29,8 +29,6 @@ constexpr float kRouteStep = 8.0f;
 constexpr float kCatchMargin = 40.0f;  // the catch fence reaches this far beyond the course
 constexpr float kPillarStep = 20.0f;
 
-float DeckTop() { return L::kDeckHeight; }
-
 struct Builder {
   StuntCourseLayout out;
   float z = 0.0f;  // where the next piece starts
@@ -38,7 +36,7 @@ struct Builder {
   std::vector<glm::vec2> objectRoom;
 
   void Deck(float length, float width = L::kDeckWidth, bool fenced = true) {
-    const float top = DeckTop();
+    const float top = L::kDeckHeight;
     const StuntBox deck{{0.0f, top - 0.5f * L::kDeckThickness, z + 0.5f * length}, {width, L::kDeckThickness, length}};
     out.decks.push_back(deck);
     if (fenced)
@@ -50,7 +48,7 @@ struct Builder {
     z += length;
   }
   void Ramp(float startZ, float length, float height, bool takeoff) {
-    const StuntBox ramp{{0.0f, DeckTop(), startZ + 0.5f * length}, {L::kDeckWidth - 0.6f, height, length}};
+    const StuntBox ramp{{0.0f, L::kDeckHeight, startZ + 0.5f * length}, {L::kDeckWidth - 0.6f, height, length}};
     out.ramps.push_back(ramp);
     if (takeoff) out.takeoffs.push_back(ramp);
   }
@@ -78,7 +76,7 @@ struct Builder {
     Deck(kBridgeApproach);
   }
   void Pipe() {
-    out.pipes.push_back({{0.0f, DeckTop(), z + 0.5f * kPipeLength}, {L::kPipeFloor, L::kPipeRadius, kPipeLength}});
+    out.pipes.push_back({{0.0f, L::kDeckHeight, z + 0.5f * kPipeLength}, {L::kPipeFloor, L::kPipeRadius, kPipeLength}});
     for (float at = z; at <= z + kPipeLength; at += kPillarStep)
       for (float side : {-1.0f, 1.0f}) out.pillars.push_back({side * 0.5f * L::kPipeFloor, 0.0f, at});
     z += kPipeLength;
@@ -106,7 +104,7 @@ void PlaceObjects(Builder& b, const StuntCourseParams& p, TrackRandom& random) {
     const int rank = i / int(b.objectRoom.size());  // objects already in this stretch
     const float along = room.x + std::fmod(7.0f * float(rank) + random.Range(0.0f, 4.0f), room.y - room.x);
     const float side = (i % 2 == 0) ? -1.0f : 1.0f;
-    b.out.objects.push_back({{side * inset, DeckTop() + 0.7f, along}, {1.4f, 1.4f, 1.4f}});
+    b.out.objects.push_back({{side * inset, L::kDeckHeight + 0.7f, along}, {1.4f, 1.4f, 1.4f}});
   }
 }
 
@@ -118,7 +116,7 @@ void PlaceTrees(StuntCourseLayout& out, TrackRandom& random) {
 }
 
 void PlaceRoute(StuntCourseLayout& out, float endZ) {
-  for (float z = out.spawn.z + kRouteStep; z <= endZ; z += kRouteStep) out.route.push_back({0.0f, DeckTop(), z});
+  for (float z = out.spawn.z + kRouteStep; z <= endZ; z += kRouteStep) out.route.push_back({0.0f, L::kDeckHeight, z});
 }
 
 }  // namespace
@@ -141,9 +139,9 @@ StuntCourseLayout GenerateStuntCourse(const StuntCourseParams& p) {
   b.Deck(kFinishDeck);
   StuntCourseLayout& out = b.out;
   out.length = b.z;
-  out.fences.push_back({{0.0f, DeckTop() + 0.5f * L::kFenceHeight, b.z - 0.15f}, {L::kDeckWidth, L::kFenceHeight, 0.3f}});
-  out.finish = {{0.0f, DeckTop() + 4.0f, finishZ}, {L::kDeckWidth, 8.0f, 2.0f}};
-  out.spawn = {0.0f, DeckTop() + 0.3f, 10.0f};
+  out.fences.push_back({{0.0f, L::kDeckHeight + 0.5f * L::kFenceHeight, b.z - 0.15f}, {L::kDeckWidth, L::kFenceHeight, 0.3f}});
+  out.finish = {{0.0f, L::kDeckHeight + 4.0f, finishZ}, {L::kDeckWidth, 8.0f, 2.0f}};
+  out.spawn = {0.0f, L::kDeckHeight + 0.3f, 10.0f};
   const float halfSpan = 0.5f * L::kDeckWidth + kCatchMargin;
   out.catchFence = {{0.0f, 0.5f, 0.5f * out.length}, {2.0f * halfSpan, 1.0f, out.length + 2.0f * kCatchMargin}};
   PlaceObjects(b, p, random);
