@@ -16,6 +16,7 @@
 #include "content/common/ContentError.h"
 #include "content/levels/LevelFiles.h"
 #include "content/scenes/SceneTable.h"
+#include "content/stunt/StuntCourseFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -123,6 +124,10 @@ std::optional<EventChoice> ChooseEvent(const GameOptions& options, std::string& 
   std::string play = options.play;
   if (play.empty() && options.profileLaps) play = "race:" + std::to_string(kFirstLapLevel);
   if (play.empty()) return choice;
+  if (play.starts_with("stunt:")) {
+    choice.play = ParseStuntPlay(play, int(content::LoadStuntCourses(engine::DataDir() / "stunt").size()), error);
+    return choice.play ? std::optional(choice) : std::nullopt;
+  }
   const auto table = content::LoadLevelTable(engine::DataDir() / "levels");
   choice.play = ParsePlay(play, kRaceLevelCount, int(table.xtreme.size()), error);
   if (!choice.play) return std::nullopt;
@@ -172,7 +177,7 @@ void StartScene(engine::Engine& game, const GameOptions& options, const EventCho
     const std::string phase = event.play->xtremePhase.empty() ? "" : " " + event.play->xtremePhase;
     engine::log::Info("quick play: ", event.play->mode, " ", event.play->level, phase, " at location ",
                       event.location);
-    game.LoadScene(kSceneGameplay);
+    game.LoadScene(QuickPlayScene(*event.play));
   } else {
     game.LoadScene(options.scene.value_or(kSceneSplash));
   }

@@ -5,6 +5,7 @@
 
 #include "platform/store/SaveStore.h"
 #include "startup/SaveKeys.h"
+#include "startup/SceneIndex.h"
 
 namespace mt::app {
 namespace {
@@ -56,6 +57,18 @@ std::optional<QuickPlay> ParsePlay(const std::string& text, int raceLevels, int 
   play.xtremePhase = std::string(phase == "qualify" ? keys::kXtremeQualify : keys::kXtremeRace);
   return play;
 }
+
+std::optional<QuickPlay> ParseStuntPlay(const std::string& text, int stuntCourses, std::string& error) {
+  const std::string_view all = text;
+  const auto number = all.starts_with("stunt:") ? ParseIndex(all.substr(6)) : std::nullopt;
+  if (!number || *number < 1 || *number > stuntCourses) {
+    error = "--play " + text + ": a stunt course is stunt:N with N from 1 to " + std::to_string(stuntCourses);
+    return std::nullopt;
+  }
+  return QuickPlay{std::string(keys::kModeStunt), *number - 1, ""};
+}
+
+int QuickPlayScene(const QuickPlay& play) { return play.mode == keys::kModeStunt ? kSceneStunt : kSceneGameplay; }
 
 std::optional<int> ParseLocation(const std::string& text, std::string& error) {
   for (std::size_t i = 0; i < kLocations.size(); ++i)

@@ -1,5 +1,6 @@
 #pragma once
-// Quick play from the command line: --play race:N, --play xtreme:N:qualify|race, --location.
+// Quick play from the command line: --play race:N, --play xtreme:N:qualify|race, --play stunt:N,
+// --location.
 #include <optional>
 #include <string>
 
@@ -10,7 +11,7 @@ class SaveStore;
 namespace mt::app {
 
 struct QuickPlay {
-  std::string mode;         // "racelevel" or "xtremelevel"
+  std::string mode;         // "racelevel", "xtremelevel" or "stuntlevel"
   int level = 0;
   std::string xtremePhase;  // "xtremequalify" or "xtremerace" in xtreme mode
 };
@@ -18,6 +19,11 @@ struct QuickPlay {
 /// Reads "race:N", "xtreme:N:qualify" or "xtreme:N:race"; `raceLevels` and `xtremeLevels` are
 /// how many levels the game has. On a bad value returns nothing and sets `error` to the reason.
 std::optional<QuickPlay> ParsePlay(const std::string& text, int raceLevels, int xtremeLevels, std::string& error);
+/// Reads "stunt:N", N numbering the courses as the menu's stunt list does (1 = the first of
+/// `stuntCourses`); the level is the course's index, N - 1. Bad values as ParsePlay.
+std::optional<QuickPlay> ParseStuntPlay(const std::string& text, int stuntCourses, std::string& error);
+/// The scene a quick play loads: the stunt scene for stunt courses, the gameplay scene otherwise.
+int QuickPlayScene(const QuickPlay& play);
 /// Reads a location name (suburb, snow, desert, autumn, rain, night) or its number 0-5.
 std::optional<int> ParseLocation(const std::string& text, std::string& error);
 /// Writes the saved keys the menu would write for this event.

@@ -3,6 +3,7 @@
 #include "content/common/PropTextures.h"
 #include "content/locations/SurfaceTextures.h"
 #include "gameplay/GManger.h"
+#include "stunt/Stunt_gManager.h"
 
 namespace mt::content {
 namespace {
@@ -40,9 +41,10 @@ std::vector<std::shared_ptr<engine::Texture>> Trees(const LocationStyle& s) {
   return textures;
 }
 
-}  // namespace
-
-void SetLocationFields(GManger& gm, const LocationTable& t, const SceneryKit& kit) {
+/// The fields the gameplay and the stunt managers' location swaps share (both managers name
+/// them alike).
+template <class Manager>
+void SetSwapFields(Manager& gm, const LocationTable& t, const SceneryKit& kit) {
   const auto& at = t.byEnv;
   // Skyboxes by the swap's numbering: 0 day (suburb and rain), 1 snow, 2 desert, 3 the stored
   // autumn sky, 4 night.
@@ -70,15 +72,24 @@ void SetLocationFields(GManger& gm, const LocationTable& t, const SceneryKit& ki
   gm.desertInterchangeRoad = Interchange(at[kDesert]);
   gm.RainInterchangeRoad = Interchange(at[kRain]);
   gm.NightInterchangeRoad = Interchange(at[kNight]);
-  gm.ground = {MountainTexture(at[kSuburb].mountainRock, t.mountainRace, 101u),
-               MountainTexture(at[kSuburb].mountainRock, t.mountainXtreme, 202u)};
-  gm.mountainJump = kit.ramp;
   // Snow: the ground and the interchange decks get slippery.
   gm.groundphysicsMat = {"snow", 0.3f, 0.0f};
   gm.c = t.nightLight;
+}
+
+}  // namespace
+
+void SetLocationFields(GManger& gm, const LocationTable& t, const SceneryKit& kit) {
+  SetSwapFields(gm, t, kit);
+  const auto& at = t.byEnv;
+  gm.ground = {MountainTexture(at[kSuburb].mountainRock, t.mountainRace, 101u),
+               MountainTexture(at[kSuburb].mountainRock, t.mountainXtreme, 202u)};
+  gm.mountainJump = kit.ramp;
   gm.carMud = CarMudTexture();
   gm.tireMud = TireMudTexture();
 }
+
+void SetLocationFields(Stunt_gManager& gm, const LocationTable& t, const SceneryKit& kit) { SetSwapFields(gm, t, kit); }
 
 StoredLook MakeStoredLook(const LocationTable& t) {
   const LocationStyle& stored = t.byEnv[kAutumn];

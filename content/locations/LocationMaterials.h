@@ -6,12 +6,15 @@
 
 namespace mt {
 class GManger;
+class Stunt_gManager;
 }
 
 namespace mt::content {
 
 /// Sets every location field of `gm` and the shared scenery materials it swaps (from `kit`).
 void SetLocationFields(GManger& gm, const LocationTable& locations, const SceneryKit& kit);
+/// The same fields of the stunt manager (it has no mud, ramp or mountain-ground fields).
+void SetLocationFields(Stunt_gManager& gm, const LocationTable& locations, const SceneryKit& kit);
 
 /// The scene's stored look (autumn) of the shared scenery objects; the stored sky is skybox[3].
 struct StoredLook {

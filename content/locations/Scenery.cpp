@@ -8,6 +8,7 @@
 #include "content/locations/LocationAtmosphere.h"
 #include "content/locations/LocationMaterials.h"
 #include "gameplay/GManger.h"
+#include "stunt/Stunt_gManager.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Renderers.h"
@@ -111,7 +112,8 @@ engine::GameObject& Solid(engine::Scene& scene, const std::string& name, std::sh
   return obj;
 }
 
-void BuildInterchanges(engine::Scene& scene, GManger& gm, const StoredLook& look, const SceneryKit& kit) {
+template <class Manager>
+void BuildInterchanges(engine::Scene& scene, Manager& gm, const StoredLook& look, const SceneryKit& kit) {
   const auto deck = InterchangeDeck();
   MeshBatch piers;
   for (int i = 0; i < 4; ++i) {
@@ -128,9 +130,10 @@ void BuildInterchanges(engine::Scene& scene, GManger& gm, const StoredLook& look
   piers.Emit(scene, nullptr, "InterchangePiers");
 }
 
-}  // namespace
-
-void BuildScenery(engine::Scene& scene, GManger& gm, const LocationTable& locations, const SceneryKit& kit) {
+/// The world floor, mountains, interchanges, sun and sky, for either scene's manager (both name
+/// their scenery fields alike).
+template <class Manager>
+void BuildSharedScenery(engine::Scene& scene, Manager& gm, const LocationTable& locations, const SceneryKit& kit) {
   const StoredLook look = MakeStoredLook(locations);
   const LocationStyle& stored = locations.byEnv[kAutumn];
 
@@ -156,6 +159,16 @@ void BuildScenery(engine::Scene& scene, GManger& gm, const LocationTable& locati
   engine::RenderSettings& rs = scene.renderSettings();
   rs.skybox = gm.skybox.at(kAutumn);
   scene.CreateObject("LocationAtmosphere").AddComponent<LocationAtmosphere>(locations).Apply(kAutumn);
+}
+
+}  // namespace
+
+void BuildScenery(engine::Scene& scene, GManger& gm, const LocationTable& locations, const SceneryKit& kit) {
+  BuildSharedScenery(scene, gm, locations, kit);
+}
+
+void BuildScenery(engine::Scene& scene, Stunt_gManager& gm, const LocationTable& locations, const SceneryKit& kit) {
+  BuildSharedScenery(scene, gm, locations, kit);
 }
 
 }  // namespace mt::content

@@ -9,6 +9,7 @@ class Scene;
 }
 namespace mt {
 class GManger;
+class Stunt_gManager;
 }
 
 namespace mt::content {
@@ -19,5 +20,6 @@ inline constexpr float kWorldHalfSize = 3000.0f;
 /// Makes the shared scenery objects and points the manager's scenery fields at them; the
 /// location fields of `gm` must be set already (the stored sky is skybox[3]).
 void BuildScenery(engine::Scene& scene, GManger& gm, const LocationTable& locations, const SceneryKit& kit);
+void BuildScenery(engine::Scene& scene, Stunt_gManager& gm, const LocationTable& locations, const SceneryKit& kit);
 
 }  // namespace mt::content

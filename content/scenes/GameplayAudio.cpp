@@ -26,15 +26,19 @@ void AddClips(AudioManager& audio) {
 
 }  // namespace
 
-void BuildGameplayAudio(engine::Scene& scene, engine::GameObject& managerObject, AudioManager& audio, GManger& gm) {
+void BuildManagerAudio(engine::Scene& scene, engine::GameObject& managerObject, AudioManager& audio) {
   audio.audioplay = &Source(scene, managerObject, "audioplay");
   audio.audioeff = &Source(scene, managerObject, "audioeff");
   engine::AudioSource& music = Source(scene, managerObject, "BG_mainmenu");
   music.loop = true;
   audio.BG_mainmenu = &music;
+  AddClips(audio);
+}
+
+void BuildGameplayAudio(engine::Scene& scene, engine::GameObject& managerObject, AudioManager& audio, GManger& gm) {
+  BuildManagerAudio(scene, managerObject, audio);
   gm.playermissileSound = &Source(scene, managerObject, "playermissileSound");
   gm.AManager = &audio;
-  AddClips(audio);
 }
 
 }  // namespace mt::content

@@ -15,6 +15,9 @@ class AudioManager;
 
 namespace mt::content {
 
+/// Adds the sound manager's three sources under `managerObject` and its clip lists (the stunt
+/// scene's sound is this alone).
+void BuildManagerAudio(engine::Scene& scene, engine::GameObject& managerObject, AudioManager& audio);
 /// Adds the sources under `managerObject` and wires them into `audio` and `gm`.
 void BuildGameplayAudio(engine::Scene& scene, engine::GameObject& managerObject, AudioManager& audio, GManger& gm);
 

@@ -65,14 +65,6 @@ engine::GameObject& BaseTruck(engine::Scene& scene, const std::string& name, con
   return truck;
 }
 
-/// The engine's hum: a looping source on the truck, whose pitch the mixer raises with its speed.
-void AddEngineSound(engine::Scene& scene, engine::GameObject& truck) {
-  auto& hum = Child(scene, truck, "EngineSound", {0, 1.0f, 1.0f}).AddComponent<engine::AudioSource>();
-  hum.clip = engine::SharedGameClips().engineHum;
-  hum.loop = true;
-  hum.playOnAwake = true;
-  hum.setVolume(0.45f);
-}
 
 engine::ObjectTemplate RaceTruck(const TruckStyle& style, engine::TruckTuning tuning,
                                  std::shared_ptr<engine::AudioClip> nitroSound) {
@@ -110,6 +102,14 @@ engine::ObjectTemplate Opponent(const TruckStyle& style, engine::TruckTuning tun
 }
 
 }  // namespace
+
+void AddEngineSound(engine::Scene& scene, engine::GameObject& truck) {
+  auto& hum = Child(scene, truck, "EngineSound", {0, 1.0f, 1.0f}).AddComponent<engine::AudioSource>();
+  hum.clip = engine::SharedGameClips().engineHum;
+  hum.loop = true;
+  hum.playOnAwake = true;
+  hum.setVolume(0.45f);
+}
 
 engine::TruckTuning LoadTruckTuning(const std::filesystem::path& vehiclesDir, const std::string& file) {
   const std::filesystem::path path = vehiclesDir / (file + ".toml");

@@ -20,6 +20,9 @@ namespace mt::content {
 /// Reads data/vehicles/<file>.toml; a bad or missing file is a ContentError naming it.
 engine::TruckTuning LoadTruckTuning(const std::filesystem::path& vehiclesDir, const std::string& file);
 
+/// The engine's hum: a looping source on the truck, whose pitch the mixer raises with its speed.
+void AddEngineSound(engine::Scene& scene, engine::GameObject& truck);
+
 /// The spark burst a truck throws on a hard contact.
 engine::ObjectTemplate SparkEffectTemplate();
 

@@ -81,12 +81,13 @@ TEST(CommandLine, BadArgumentsPrintOneShortLineAndExitWithTwo) {
 }
 
 // A limit asked for is a limit kept: a scene the game does not have is refused at once.
-TEST(CommandLine, AHeadlessRunInASceneTheGameDoesNotHaveEndsAtOnce) {
+// Every build index of the scene table has its scene now: --scene 3 plays the stunt scene.
+TEST(CommandLine, AHeadlessRunInTheStuntScenePlaysItsSavedCourse) {
   mt::test::TempDir dir;
   auto run = RunProcess(GameBinary(), {"--headless", "--scene", "3", "--seconds", "5", "--save-file",
                                        (dir / "save.db").string()}, {}, std::chrono::seconds(60));
-  EXPECT_EQ(run.status, 2) << run.err;
-  EXPECT_NE(run.err.find("--scene 3"), std::string::npos) << run.err;
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("loading scene 3 (Stunt)"), std::string::npos) << run.err;
 }
 
 // The profile race gives up after a fixed stretch of game time; more laps than fit in it are refused.

@@ -17,6 +17,8 @@
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/MenuHudFields.h"
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/StuntHudFields.h"
+#include "content/scenes/StuntScene.h"
 #include "gameplay/GManger.h"
 #include "menu/MainMenuManager.h"
 #include "menu/MenuScreens.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
 #include "race/LapTimeManager.h"
+#include "stunt/Stunt_gManager.h"
 #include "startup/SceneIndex.h"
 #include "tests/support/EngineFixture.h"
 
@@ -184,6 +187,23 @@ TEST(HudBindingTables, EveryMenuTableLivesInTheMenuHudFiles) {
   auto inFiles = [&](const std::string& file) { return std::find(stems.begin(), stems.end(), file) != stems.end(); };
   for (const auto& field : MainMenuManagerHudFields()) EXPECT_TRUE(inFiles(field.file)) << field.widget;
   for (const auto& field : MenuScreensHudFields()) EXPECT_TRUE(inFiles(field.file)) << field.widget;
+}
+
+TEST(HudBindingTables, EveryStuntEntryHoldsItsWidgetOfTheShippedFiles) {
+  test::EngineFixture f;
+  engine::Scene& scene = f.Load([](engine::Scene& s) { BuildStuntScene(s); }, kSceneStunt);
+  auto* gm = scene.FindObjectOfType<Stunt_gManager>(true);
+  auto* audio = scene.FindObjectOfType<AudioManager>(true);
+  ASSERT_TRUE(gm && audio);
+  CheckTable("Stunt_gManager", StuntManagerHudFields(), *gm, scene);
+  CheckTable("AudioManager (stunt)", StuntAudioHudFields(), *audio, scene);
+}
+
+TEST(HudBindingTables, EveryStuntTableLivesInTheStuntHudFiles) {
+  const auto& stems = StuntHudFiles();
+  auto inFiles = [&](const std::string& file) { return std::find(stems.begin(), stems.end(), file) != stems.end(); };
+  for (const auto& field : StuntManagerHudFields()) EXPECT_TRUE(inFiles(field.file)) << field.widget;
+  for (const auto& field : StuntAudioHudFields()) EXPECT_TRUE(inFiles(field.file)) << field.widget;
 }
 
 }  // namespace

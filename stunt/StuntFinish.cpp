@@ -1,0 +1,111 @@
+// Stunt_gManager: the finish of a course: progress, the result screen, the rating prompt, the
+// clear events, the reward after damage and the cash; and the headlines in the player's language.
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/services/Advertising.h"
+#include "platform/store/SaveStore.h"
+#include "platform/text/RtlText.h"
+#include "platform/ui/Widgets.h"
+#include "startup/SaveKeys.h"
+#include "stunt/StuntAnalytics.h"
+#include "stunt/StuntLevelData.h"
+#include "stunt/StuntPlayer.h"
+#include "stunt/StuntWidgets.h"
+#include "stunt/Stunt_gManager.h"
+
+namespace mt {
+namespace {
+
+constexpr double kResultDelaySeconds = 1.0;
+constexpr float kFinishButtonsDelaySeconds = 3.0f;
+constexpr int kRatingEvery = 3;
+constexpr int kRightToLeftLanguage = 1;
+
+/// Finishing a course opens the next; after the last one the key names the last course.
+void WriteProgress(Stunt_gManager& gm) {
+  engine::SaveStore& store = gm.store();
+  if (gm.currentlevel >= store.GetInt(keys::kStuntLevel)) store.SetInt(keys::kStuntLevel, gm.currentlevel + 1);
+  if (gm.currentlevel + 1 == static_cast<int>(gm.Levels.size())) {
+    stunt_ui::Show(gm.nextRacebutton, false, "nextRacebutton");
+    store.SetInt(keys::kStuntLevel, static_cast<int>(gm.Levels.size()) - 1);
+  }
+}
+
+void ShowResultScreen(Stunt_gManager& gm) {
+  gm.Lang_localization_MissionComp();
+  stunt_ui::Show(gm.raceFinishscreen, true, "raceFinishscreen");
+  gm.Invoke("ActiveFinishBtn", kFinishButtonsDelaySeconds);
+  stunt_ui::Show(gm.canvas, false, "canvas");
+  if (gm.currentlevel % kRatingEvery == 0 && gm.store().GetInt(keys::kRated) == 0)
+    stunt_ui::Show(gm.rateUs, true, "rateUs");
+}
+
+/// The course's price less the damage, added to the cash (lowering it when the damage is more).
+void PayReward(Stunt_gManager& gm) {
+  const StuntLevelData* level = gm.CurrentLevelData();
+  const int price = level ? level->racePrice : 0;
+  if (!level) engine::log::Warn("Stunt_gManager: no course record for the reward");
+  stunt_ui::Write(gm.Rewards, std::to_string(price), "Rewards");
+  stunt_ui::Write(gm.Damagevlue, std::to_string(gm.damage), "Damagevlue");
+  gm.totalmoney = price - gm.damage;
+  stunt_ui::Write(gm.totallevelmoney, std::to_string(gm.totalmoney), "totallevelmoney");
+  gm.store().AddInt(keys::kCash, gm.totalmoney);
+  stunt_ui::Write(gm.cash, std::to_string(gm.store().GetInt(keys::kCash)), "cash");
+  stunt_ui::ShowOwner(gm.cash.get(), true, "cash");
+}
+
+/// The localized label rule on MissionStatus: the right-to-left language through the label's
+/// shaping component, every other language as plain text with the component off.
+void ShowMissionStatus(Stunt_gManager& gm, const std::vector<std::string>& texts) {
+  if (!gm.MissionStatus || texts.empty()) {
+    engine::log::Warn("Stunt_gManager: no mission status label or no mission texts in the scene");
+    return;
+  }
+  int language = gm.store().GetInt(keys::kLanguage);
+  if (language < 0 || static_cast<std::size_t>(language) >= texts.size()) {
+    engine::log::Warn("Stunt_gManager: no mission text for language ", language, "; showing language 0");
+    language = 0;
+  }
+  auto* shaper = gm.MissionStatus->gameObject().GetComponent<engine::RtlText>();
+  if (language == kRightToLeftLanguage && shaper) {
+    shaper->setSourceText(texts[static_cast<std::size_t>(language)]);
+    shaper->setEnabled(true);
+    shaper->Refresh();
+    return;
+  }
+  stunt_ui::Write(gm.MissionStatus, texts[static_cast<std::size_t>(language)], "MissionStatus");
+  if (shaper) shaper->setEnabled(false);
+}
+
+}  // namespace
+
+engine::Sequence Stunt_gManager::FinishRace(std::string playername) {
+  co_await engine::WaitSeconds(kResultDelaySeconds);
+  // A course failed by its third touch stays failed, whatever rolls over the line afterwards.
+  if (ended_) co_return;
+  ended_ = true;
+  playerNames.push_back(playername);
+  if (adCaller) adCaller->ShowBanner();
+  // One result is one write: progress, markers and cash reach the save together or not at all.
+  // The batch stays within this frame (no wait below it).
+  const engine::SaveBatch result(store());
+  WriteProgress(*this);
+  ShowResultScreen(*this);
+  if (stunt_analytics::Reported(currentlevel)) stunt_analytics::SendClear(*this, currentlevel);
+  if (stuntplayer) stunt_ui::Write(playernamefinal, stuntplayer->playerName, "playernamefinal");
+  stunt_ui::Write(MissionStatus, "level Completed", "MissionStatus");
+  PayReward(*this);
+}
+
+void Stunt_gManager::ActiveFinishBtn() {
+  stunt_ui::Show(finishRewards, false, "finishRewards");
+  stunt_ui::Show(FinishButtons, true, "FinishButtons");
+}
+
+void Stunt_gManager::Lang_localization_MissionComp() { ShowMissionStatus(*this, missionCompleteStatus); }
+
+void Stunt_gManager::Lang_localization_MissionFailed() { ShowMissionStatus(*this, missionfailedStatus); }
+
+}  // namespace mt

@@ -1,0 +1,114 @@
+#include "tests/support/StuntFixture.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "content/scenes/StuntScene.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/services/Analytics.h"
+#include "startup/SceneIndex.h"
+#include "stunt/StuntLevelData.h"
+#include "stunt/StuntPlayer.h"
+#include "stunt/Stunt_gManager.h"
+#include "audio/AudioManager.h"
+
+namespace mt::test {
+namespace {
+
+void CollectTagged(engine::GameObject& object, const std::string& tag, std::vector<engine::GameObject*>& out) {
+  if (object.CompareTag(tag)) out.push_back(&object);
+  for (engine::Transform* child : object.transform().children()) CollectTagged(child->gameObject(), tag, out);
+}
+
+}  // namespace
+
+StuntFixture::StuntFixture(engine::EngineConfig config) : fx(config) {}
+
+std::filesystem::path StuntFixture::CoursesDir() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "stunt";
+}
+
+void StuntFixture::Load() {
+  content::StuntData data = content::StuntData::In(engine::DataDir());
+  data.courses = CoursesDir();
+  engine::Scene& scene = fx.Load([data](engine::Scene& s) { content::BuildStuntScene(s, data); }, kSceneStunt);
+  gm = scene.FindObjectOfType<Stunt_gManager>(true);
+  if (!gm) throw std::runtime_error("the stunt scene has no Stunt_gManager");
+  audio = gm->gameObject().GetComponent<AudioManager>();
+}
+
+void StuntFixture::Start() {
+  fx.RunFrames(1);
+  if (!kinematicTruck) return;
+  if (auto* body = gm->currentvehicle ? gm->currentvehicle->GetComponent<engine::Rigidbody>() : nullptr)
+    body->setKinematic(true);
+}
+
+void StuntFixture::Build() {
+  Load();
+  Start();
+}
+
+void StuntFixture::RunToControls() { fx.RunFor(1.6); }
+
+StuntPlayer* StuntFixture::player() const { return gm ? gm->stuntplayer.get() : nullptr; }
+
+engine::GameObject& StuntFixture::truck() const {
+  if (!gm || !gm->currentvehicle) throw std::runtime_error("no stunt truck in the scene");
+  return *gm->currentvehicle;
+}
+
+StuntLevelData& StuntFixture::level() const {
+  StuntLevelData* record = gm ? gm->CurrentLevelData() : nullptr;
+  if (!record) throw std::runtime_error("no stunt course is being played");
+  return *record;
+}
+
+engine::GameObject& StuntFixture::Tagged(const std::string& tag, std::size_t n) const {
+  std::vector<engine::GameObject*> found;
+  CollectTagged(level().gameObject(), tag, found);
+  if (n >= found.size()) throw std::runtime_error("the course has no part " + std::to_string(n) + " tagged " + tag);
+  return *found[n];
+}
+
+void StuntFixture::Drive(const glm::vec3& to, float metresPerSecond, const std::function<bool()>& until) {
+  engine::Transform& t = truck().transform();
+  const float step = metresPerSecond * fx.time().fixedDeltaTime();
+  glm::vec3 at = t.position();
+  while (glm::length(to - at) > 1e-4f) {
+    const glm::vec3 left = to - at;
+    at += glm::length(left) <= step ? left : glm::normalize(left) * step;
+    t.setPosition(at);
+    fx.RunFrames(1);
+    if (glm::length(t.position() - at) > 1e-3f) return;  // the game moved it (a reset)
+    if (until && until()) return;
+  }
+}
+
+void StuntFixture::Place(const glm::vec3& at) {
+  truck().transform().setPositionAndRotation(at, glm::quat(1, 0, 0, 0));
+  fx.RunFrames(1);
+}
+
+void StuntFixture::Touch(const engine::GameObject& stuntObject) {
+  const glm::vec3 at = stuntObject.transform().position();
+  const float floor = at.y - 0.5f * stuntObject.GetComponent<engine::Collider>()->size.y;
+  const float inward = at.x < 0.0f ? 1.0f : -1.0f;
+  Place({at.x + inward * 4.5f, floor, at.z});
+  const bool counts = stuntObject.CompareTag(stunt_tags::kStuntObject);
+  Drive({at.x + inward * 1.0f, floor, at.z}, 3.0f, [&] { return counts && !stuntObject.CompareTag(stunt_tags::kStuntObject); });
+}
+
+void StuntFixture::CrossFinish() {
+  const engine::GameObject& line = Tagged(stunt_tags::kFinish);
+  const glm::vec3 at = line.transform().position();
+  const float floor = at.y - 0.5f * line.GetComponent<engine::Collider>()->size.y;
+  Place({0.0f, floor, at.z - 5.0f});
+  Drive({0.0f, floor, at.z + 5.0f}, 8.0f, [this] { return player() && player()->Finish; });
+}
+
+const std::deque<std::string>& StuntFixture::events() { return fx.scene().System<engine::Analytics>().recent(); }
+
+}  // namespace mt::test
