@@ -63,7 +63,6 @@ MenuData LoadMenuData(const std::filesystem::path& file) {
   data.decalcolor = root.Colour("decalcolor");
   for (const JsonNode& l : root.Array("locations")) data.locations.push_back({l.String("caption"), l.Int("price", 0, 1000000)});
   if (data.locations.size() != 6) root.Fail("locations", "must list the six locations, suburb to night");
-  data.stuntCourses = root.Int("stuntCourses", 1, 200);
   data.rampDegreesPerSecond = root.Float("rampDegreesPerSecond", -360.0f, 360.0f);
   json.RejectUnreadKeys();
   return data;

@@ -1,7 +1,6 @@
 #pragma once
 // The garage file, data/menu/garage.json: prices and stat bars of the trucks, the paint
-// palette and decal tints, the locations and their prices, the stunt course count and the
-// speed of the turning ramp.
+// palette and decal tints, the locations and their prices and the speed of the turning ramp.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,7 +28,6 @@ struct MenuData {
   std::vector<glm::vec4> bodypaint;
   glm::vec4 samplecolor{1.0f}, decalcolor{1.0f};
   std::vector<GarageLocation> locations;
-  int stuntCourses = 0;
   float rampDegreesPerSecond = 0.0f;
 };
 

@@ -22,29 +22,36 @@ struct Entry {
   bool hidden = false;      // entry 0 of the race and combat lists: a slot no button starts
   bool openAtLoad = false;  // the first level of a list is playable before any progress
   std::function<void()> click;
+  std::vector<engine::ButtonCall> calls;  // what the click calls, for scripted play and tools
 };
 
 /// The calls of one button, resolved by the scene's HudCalls as the HUD files' calls are.
 class Calls {
  public:
   explicit Calls(const HudCalls& calls) : calls_(calls) {}
-  Calls& Plain(const std::string& routine) { return Add(calls_.Plain(routine), routine); }
-  Calls& Number(const std::string& routine, int arg) { return Add(calls_.WithNumber(routine, arg), routine); }
-  Calls& Name(const std::string& routine, const std::string& arg) { return Add(calls_.WithName(routine, arg), routine); }
-  std::function<void()> Done() const {
-    return [each = each_] {
+  Calls& Plain(const std::string& routine) { return Add(calls_.Plain(routine), routine, ""); }
+  Calls& Number(const std::string& routine, int arg) {
+    return Add(calls_.WithNumber(routine, arg), routine, std::to_string(arg));
+  }
+  Calls& Name(const std::string& routine, const std::string& arg) { return Add(calls_.WithName(routine, arg), routine, arg); }
+  /// The entry's click and its description.
+  void Into(Entry& e) const {
+    e.click = [each = each_] {
       for (const auto& call : each) call();
     };
+    e.calls = described_;
   }
 
  private:
-  Calls& Add(std::function<void()> call, const std::string& routine) {
+  Calls& Add(std::function<void()> call, const std::string& routine, const std::string& arg) {
     if (!call) throw std::logic_error("the menu's level buttons call " + routine + ", which the menu does not define");
     each_.push_back(std::move(call));
+    described_.push_back({routine, arg});
     return *this;
   }
   const HudCalls& calls_;
   std::vector<std::function<void()>> each_;
+  std::vector<engine::ButtonCall> described_;
 };
 
 /// Choose the level, then on to the garage with its way back to this list.
@@ -54,7 +61,11 @@ Calls ToGarage(const HudCalls& calls, int level) {
   return c;
 }
 
-std::function<void()> ComingSoon(const HudCalls& calls) { return Calls(calls).Name("ShowPanel", "ComingSoonNotice").Done(); }
+Calls ComingSoon(const HudCalls& calls) {
+  Calls c(calls);
+  c.Name("ShowPanel", "ComingSoonNotice");
+  return c;
+}
 
 engine::GameObject& Rect(engine::Scene& scene, const std::string& name, engine::Transform* parent, glm::vec2 anchor,
                          glm::vec2 size, glm::vec2 offset = {0, 0}) {
@@ -82,6 +93,7 @@ LevelButtonEntry MakeEntry(engine::GameObject& grid, const std::string& name, gl
   obj.AddComponent<engine::Image>().sprite = sprites.Find("button");
   auto& button = obj.AddComponent<engine::Button>();
   button.AddListener(e.click);
+  button.calls = e.calls;
   button.interactable = e.openAtLoad;
   Label(scene, name + "_Label", obj.transform(), {0.5f, e.prize.empty() ? 0.5f : 0.6f}, {90, 40}, e.number, 32.0f,
         glm::vec4(1.0f));
@@ -133,7 +145,7 @@ std::vector<Entry> GroupEntries(const LevelListSources& s, LevelGroup group, boo
     e.openAtLoad = k == 1;
     e.number = std::to_string(k);
     if (const LevelEntry* level = LevelAt(s.levels.levels, base + k)) e.prize = std::to_string(level->settings.racePrice);
-    e.click = playable ? ToGarage(calls, base + k).Done() : ComingSoon(calls);
+    (playable ? ToGarage(calls, base + k) : ComingSoon(calls)).Into(e);
     entries.push_back(std::move(e));
   }
   return entries;
@@ -141,11 +153,12 @@ std::vector<Entry> GroupEntries(const LevelListSources& s, LevelGroup group, boo
 
 std::vector<Entry> StuntEntries(const LevelListSources& s, const HudCalls& calls) {
   std::vector<Entry> entries;
-  for (int k = 0; k < s.stuntCourses; ++k) {
+  for (int k = 0; k < int(s.stuntCourses.size()); ++k) {
     Entry e;
     e.openAtLoad = k == 0;
     e.number = std::to_string(k + 1);
-    e.click = s.stuntPlayable ? ToGarage(calls, k).Done() : ComingSoon(calls);
+    e.prize = std::to_string(s.stuntCourses[std::size_t(k)].racePrice);
+    (s.stuntPlayable ? ToGarage(calls, k) : ComingSoon(calls)).Into(e);
     entries.push_back(std::move(e));
   }
   return entries;
@@ -161,7 +174,7 @@ std::vector<Entry> XtremeEntries(const LevelListSources& s, std::string_view pha
     Calls c(calls);
     c.Number("setlevel", level.level).Number("setxtremelevel", level.level).Name("Xtrememode", std::string(phase));
     c.Number("levelBtnClick_GaragenBackBTnON", 0).Name("OpenScreen", "Garage").Plain("RaceCarDetails");
-    e.click = c.Done();
+    c.Into(e);
     entries.push_back(std::move(e));
   }
   return entries;

@@ -1,13 +1,14 @@
 #pragma once
-// The level buttons of the menu, made from the game's level files (and, for stunt courses, the
-// course count of the garage file) into the grid groups of the menu's HUD files: one button
-// with its lock per level, wired to choose the level and go on to the garage.
+// The level buttons of the menu, made from the game's level and stunt course files into the grid
+// groups of the menu's HUD files: one button with its lock per level, wired to choose the level
+// and go on to the garage.
 #include <map>
 #include <string>
 
 #include "content/common/UiSprites.h"
 #include "content/hud/HudCalls.h"
 #include "content/levels/LevelFiles.h"
+#include "content/stunt/StuntCourseFiles.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +21,7 @@ namespace mt::content {
 
 struct LevelListSources {
   const LevelTable& levels;
-  int stuntCourses;
+  const std::vector<StuntCourseEntry>& stuntCourses;
   bool stuntPlayable;   // the stunt scene is part of this build
   bool combatPlayable;  // combat events are part of this build
 };

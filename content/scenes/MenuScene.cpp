@@ -47,8 +47,14 @@ void ShowTyreSwatches(const HudFile& garage) {
     }
 }
 
-void BuildHud(engine::Scene& scene, const MenuSceneData& data, const TextTable& texts, const MenuData& garage,
-              const LevelTable& levels, MainMenuManager& menu, MenuScreens& screens) {
+/// What the menu reads besides its own files.
+struct GameLevels {
+  const LevelTable& levels;
+  const std::vector<StuntCourseEntry>& stunt;
+};
+
+void BuildHud(engine::Scene& scene, const MenuSceneData& data, const TextTable& texts, const GameLevels& levels,
+              MainMenuManager& menu, MenuScreens& screens) {
   const UiSprites sprites;
   menu.loadscreen = sprites.loading();
   const int language = scene.engine().store().GetInt(keys::kLanguage);
@@ -59,7 +65,7 @@ void BuildHud(engine::Scene& scene, const MenuSceneData& data, const TextTable& 
     const HudFile made = BuildHudFile(file, context);
     BindMenuHud(stem, made, menu, screens);
     if (stem == "menu_modes") {
-      const LevelListSources sources{levels, garage.stuntCourses, scene.engine().HasScene(kSceneStunt), false};
+      const LevelListSources sources{levels.levels, levels.stunt, scene.engine().HasScene(kSceneStunt), false};
       BuildLevelLists(menu, made.widgets, file, sources, calls, sprites);
     }
     if (stem == "menu_garage") ShowTyreSwatches(made);
@@ -69,15 +75,17 @@ void BuildHud(engine::Scene& scene, const MenuSceneData& data, const TextTable& 
 }  // namespace
 
 MenuSceneData MenuSceneData::In(const std::filesystem::path& dataDir) {
-  return {dataDir / "levels", dataDir / "hud", dataDir / "texts", dataDir / "vehicles", dataDir / "menu" / "garage.json"};
+  return {dataDir / "levels",   dataDir / "stunt", dataDir / "hud", dataDir / "texts",
+          dataDir / "vehicles", dataDir / "menu" / "garage.json"};
 }
 
-void BuildMenuScene(engine::Scene& scene) { BuildMenuScene(scene, MenuSceneData::In(engine::DataDir())); }
+void BuildMenuScene(engine::Scene& scene) { BuildMenuSceneFrom(scene, MenuSceneData::In(engine::DataDir())); }
 
-void BuildMenuScene(engine::Scene& scene, const MenuSceneData& data) {
+void BuildMenuSceneFrom(engine::Scene& scene, const MenuSceneData& data) {
   engine::Scene::Construction bracket(scene);
   // Read every file first: a bad one stops the build before anything is half made.
   const LevelTable levels = LoadLevelTable(data.levels);
+  const std::vector<StuntCourseEntry> stunt = LoadStuntCourses(data.stunt);
   const TextTable texts = TextTable::Load(data.texts);
   const MenuData garage = LoadMenuData(data.garage);
 
@@ -89,7 +97,7 @@ void BuildMenuScene(engine::Scene& scene, const MenuSceneData& data) {
   menu.AManager = &audio;
   BuildMenuAudio(scene, managerObject, audio);
   BuildGarage(scene, menu, garage, data.vehicles);
-  BuildHud(scene, data, texts, garage, levels, menu, screens);
+  BuildHud(scene, data, texts, {levels, stunt}, menu, screens);
   scene.CreateObject("Advertising").AddComponent<engine::Advertising>(
       engine::AdvertRequestFlags{std::string(keys::kPauseAdCall), std::string(keys::kLvlCompleteAdCall),
                                  std::string(keys::kRewardAdCall)});

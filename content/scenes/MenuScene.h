@@ -10,14 +10,14 @@ namespace mt::content {
 
 /// Where the scene's data comes from.
 struct MenuSceneData {
-  std::filesystem::path levels, hud, texts, vehicles, garage;
-  /// The folders of one data folder: levels/, hud/, texts/, vehicles/ and menu/garage.json.
+  std::filesystem::path levels, stunt, hud, texts, vehicles, garage;
+  /// The folders of one data folder: levels/, stunt/, hud/, texts/, vehicles/ and menu/garage.json.
   static MenuSceneData In(const std::filesystem::path& dataDir);
 };
 
 /// Builds the scene from the game's data folder.
 void BuildMenuScene(engine::Scene& scene);
 /// Builds it from other data; bad data is a ContentError naming the file and the key.
-void BuildMenuScene(engine::Scene& scene, const MenuSceneData& data);
+void BuildMenuSceneFrom(engine::Scene& scene, const MenuSceneData& data);
 
 }  // namespace mt::content

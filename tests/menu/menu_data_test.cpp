@@ -33,7 +33,7 @@ std::optional<ContentError> BuildError(const std::filesystem::path& dir) {
   engine::Scene scene(f.engine(), kSceneMainMenu, "MainMenu");
   try {
     engine::Scene::Construction building(scene);
-    BuildMenuScene(scene, MenuSceneData::In(dir));
+    BuildMenuSceneFrom(scene, MenuSceneData::In(dir));
   } catch (const ContentError& e) {
     return e;
   }
@@ -74,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"a negative price", "menu/garage.json", [](Json& j) { j["combatTrucks"][1]["price"] = -5; },
                "combatTrucks[1].price"},
         Damage{"five locations", "menu/garage.json", [](Json& j) { j["locations"].erase(5); }, "locations"},
-        Damage{"no stunt courses", "menu/garage.json", [](Json& j) { j["stuntCourses"] = 0; }, "stuntCourses"},
-        Damage{"a misspelt key", "menu/garage.json", [](Json& j) { j["stuntCourse"] = 20; }, "stuntCourse"},
+        Damage{"a misspelt key", "menu/garage.json", [](Json& j) { j["rampDegreesPerSecnd"] = 20; }, "rampDegreesPerSecnd"},
         Damage{"a bound widget renamed", "hud/menu_garage.json",
                [](Json& j) { Rename(j["widgets"], "raceplayBtn", "PlayTruck"); }, ""},
         Damage{"a button calling nothing", "hud/menu_main.json",
