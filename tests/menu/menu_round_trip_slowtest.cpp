@@ -85,6 +85,32 @@ TEST(MenuRoundTrip, ALapRaceWonThroughTheMenuPaysAndOpensTheNextLapRace) {
   EXPECT_EQ(menu->racelaplevelcomplete->text, "2/10");
 }
 
+TEST(MenuRoundTrip, ANewPlayersFirstStuntCourseThroughTheMenuPaysAndOpensTheSecond) {
+  RoundTrip g;
+  g.fx.engine().LoadScene(mt::kSceneSplash);
+  g.fx.engine().ApplyPendingLoad();
+  ASSERT_TRUE(g.RunUntilScene(mt::kSceneMainMenu, 5));
+  g.fx.RunFrames(1);
+  const int cash = g.fx.store().GetInt(keys::kCash);
+  EXPECT_EQ(cash, 500);
+  for (const char* button : {"PlayButton", "stuntlvlBtn", "StuntCourse0", "raceplayBtn", "Location0"})
+    ASSERT_TRUE(g.Press(button)) << button;
+  EXPECT_EQ(g.fx.store().GetString(keys::kRace), "stuntlevel");
+  mt::RunWide().autopilot = true;
+  ASSERT_TRUE(g.RunUntilScene(mt::kSceneStunt, 2));
+  ASSERT_TRUE(g.RunUntilShown("FinishMenu", 600)) << "the stunt course did not end";
+  ASSERT_EQ(g.fx.store().GetInt(keys::kStuntLevel), 1) << "the first course was not finished";
+  ASSERT_TRUE(g.Press("FinishMenu"));
+  ASSERT_TRUE(g.RunUntilScene(mt::kSceneMainMenu, 2));
+  g.fx.RunFrames(1);
+  auto* menu = g.fx.scene().FindObjectOfType<mt::MainMenuManager>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_NE(g.fx.store().GetInt(keys::kCash), cash);
+  EXPECT_EQ(menu->storeCash->text, std::to_string(g.fx.store().GetInt(keys::kCash)));
+  EXPECT_TRUE(menu->stuntmodes[1].levelbutton->interactable);
+  EXPECT_FALSE(menu->stuntmodes[2].levelbutton->interactable);
+}
+
 TEST(MenuRoundTrip, ATruckBoughtInTheGarageIsTheTruckOfTheEvent) {
   RoundTrip g;
   g.fx.store().SetInt(keys::kStuntLevel, 15);
