@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "content/hud/HudBuilder.h"
 #include "content/menu/GarageBuilder.h"
+#include "content/menu/LocationPictures.h"
 #include "content/menu/MenuData.h"
 #include "content/menu/MenuLevelLists.h"
 #include "content/scenes/MenuHudCalls.h"
@@ -35,16 +36,23 @@ void BuildMenuAudio(engine::Scene& scene, engine::GameObject& managerObject, Aud
   audio.Aclip = {clips.click, clips.shortClick, clips.tyreChange, clips.weaponPreview, clips.weaponPreview2};
 }
 
+/// Puts `sprites` on the images `prefix` + 0, 1, ... of a HUD file.
+void ShowPictures(const HudFile& file, const std::string& prefix, const std::vector<std::shared_ptr<engine::Sprite>>& sprites) {
+  for (std::size_t k = 0; k < sprites.size(); ++k) {
+    const std::string name = prefix + std::to_string(k);
+    auto it = file.widgets.find(name);
+    engine::Image* image = it == file.widgets.end() ? nullptr : it->second->GetComponent<engine::Image>();
+    if (!image) throw ContentError(file.file, "has no image named '" + name + "'");
+    image->sprite = sprites[k];
+  }
+}
+
 /// The tyre buttons show the tyre textures themselves.
 void ShowTyreSwatches(const HudFile& garage) {
-  const auto& tyres = TyreTextures();
-  for (const char* prefix : {"TyreSwatch", "CombatTyreSwatch"})
-    for (std::size_t k = 0; k < tyres.size(); ++k) {
-      const std::string name = prefix + std::to_string(k);
-      auto it = garage.widgets.find(name);
-      if (it == garage.widgets.end()) throw ContentError(garage.file, "has no widget named '" + name + "'");
-      it->second->GetComponent<engine::Image>()->sprite = engine::Sprite::Of(tyres[k]);
-    }
+  std::vector<std::shared_ptr<engine::Sprite>> swatches;
+  for (const auto& tyre : TyreTextures()) swatches.push_back(engine::Sprite::Of(tyre));
+  ShowPictures(garage, "TyreSwatch", swatches);
+  ShowPictures(garage, "CombatTyreSwatch", swatches);
 }
 
 /// What the menu reads besides its own files.
@@ -69,6 +77,7 @@ void BuildHud(engine::Scene& scene, const MenuSceneData& data, const TextTable& 
       BuildLevelLists(menu, made.widgets, file, sources, calls, sprites);
     }
     if (stem == "menu_garage") ShowTyreSwatches(made);
+    if (stem == "menu_locations") ShowPictures(made, "LocationPicture", LocationPictures());
   }
 }
 
