@@ -1,6 +1,6 @@
 // Events played back to back in one process, left the ways a player leaves them: Next, Restart
 // or Menu on the result screen, Restart or Menu from the pause menu mid-race, and from the menu
-// on to another event and location. The computer drives; a frame every few seconds is drawn
+// on to another event and location through its mode, group, level, truck and location buttons. The computer drives; a frame every few seconds is drawn
 // offscreen, so the renderer's caches see scene after scene too. Sampled as each event ends,
 // neither the live heap nor the resident memory may grow beyond noise once every kind of event
 // has been seen. (Sanitizer builds play fewer events and watch only the live heap: the
@@ -20,6 +20,7 @@
 #include "content/levels/LevelFiles.h"
 #include "content/scenes/SceneTable.h"
 #include "gameplay/GManger.h"
+#include "gameplay/LevelGroups.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/Engine.h"
@@ -149,14 +150,89 @@ class Soak : public ::testing::Test {
     for (int i = 0; i < int(seconds * 60); ++i) Frame();
   }
 
-  // What a menu button does: the event's keys, then the gameplay scene.
-  void StartFromMenu(const Event& event, int location) {
-    fx.store().SetString(mt::keys::kRace, event.mode);
-    fx.store().SetInt(mt::keys::kCurrentLevel, event.level);
-    if (!event.phase.empty()) fx.store().SetString(mt::keys::kXtremeMode, event.phase);
-    mt::RunWide().env = location;
-    fx.engine().LoadScene(mt::kSceneGameplay);
+  // A player who has opened every race and xtreme event and every location, so the menu offers
+  // them all (combat progress opens xtreme).
+  void OpenEverything() {
+    engine::SaveStore& store = fx.store();
+    store.SetInt(mt::keys::kStuntLevel, 15);
+    store.SetInt(mt::keys::kRaceStartFinish, 18);
+    store.SetInt(mt::keys::kRaceLapsMode, 10);
+    store.SetInt(mt::keys::kRaceCheckPointsMode, 7);
+    store.SetInt(mt::keys::kCombatLevels, 5);
+    store.SetInt(mt::keys::kXtremeRaceLevel, 5);
+    store.SetInt(mt::keys::kXtremeQualifyLevel, 5);
+    for (int location = 0; location < 6; ++location)
+      store.SetString(mt::keys::LocationOpen(location), mt::keys::kWordTrue);
+  }
+
+  // What one press must call: a routine with its argument text, and more with And.
+  struct Calls {
+    std::vector<engine::ButtonCall> each;
+    Calls And(std::string routine, std::string argument) && {
+      each.push_back(engine::ButtonCall{std::move(routine), std::move(argument)});
+      return std::move(*this);
+    }
+  };
+  static Calls Call(std::string routine, std::string argument = "") {
+    return Calls{}.And(std::move(routine), std::move(argument));
+  }
+
+  // The first shown, interactable button whose click makes every one of `calls`; it is pressed
+  // as a click would press it. False when the screen offers no such button.
+  bool PressCalling(const Calls& calls) {
+    for (engine::Button* button : fx.scene().FindObjectsOfType<engine::Button>()) {
+      if (!button->interactable || !button->isActiveAndEnabled()) continue;
+      const bool all = std::all_of(calls.each.begin(), calls.each.end(),
+                                   [&](const engine::ButtonCall& c) { return button->Calls(c.routine, c.argument); });
+      if (all) return button->Press();
+    }
+    return false;
+  }
+
+  // From whatever screen the menu shows back to its mode screen, by its back buttons.
+  bool BackToModes() {
+    for (int step = 0; step < 4; ++step) {
+      if (PressCalling(Call("OpenScreen", "ModePanel"))) return true;
+      if (!PressCalling(Call("RaceModeBackbtnclick"))) return false;
+      Frame();
+    }
+    return false;
+  }
+
+  // Mode, group, level, truck and location chosen in the menu, as a player picks them.
+  ::testing::AssertionResult StartFromMenu(const Event& event, int location) {
+    const std::string level = std::to_string(event.level);
+    const bool xtreme = event.mode == mt::keys::kModeXtreme;
+    std::vector<Calls> picks;
+    picks.push_back(Call(xtreme ? "XtremeModeSelection" : "RaceModeSelection"));
+    if (!xtreme) picks.push_back(Call(GroupRoutine(event.level)));
+    picks.push_back(xtreme ? Call("setxtremelevel", level).And("Xtrememode", event.phase) : Call("setlevel", level));
+    picks.push_back(Call("CarSelected"));
+    picks.push_back(Call("Unlock_Location", std::to_string(location)));
+    if (!BackToModes()) return ::testing::AssertionFailure() << "no way from the menu to its modes";
     Frame();
+    for (const Calls& pick : picks) {
+      if (!PressCalling(pick)) return ::testing::AssertionFailure() << "the menu shows no button for " << Described(pick);
+      Frame();
+    }
+    for (int frame = 0; frame < 3 * 60 && fx.engine().activeSceneIndex() != mt::kSceneGameplay; ++frame) Frame();
+    if (fx.engine().activeSceneIndex() != mt::kSceneGameplay)
+      return ::testing::AssertionFailure() << "the event did not load";
+    return ::testing::AssertionSuccess();
+  }
+
+  static std::string Described(const Calls& calls) {
+    std::string text;
+    for (const engine::ButtonCall& call : calls.each) text += (text.empty() ? "" : " and ") + call.routine + " " + call.argument;
+    return text;
+  }
+
+  static const char* GroupRoutine(int level) {
+    switch (mt::GroupOfLevel(level)) {
+      case mt::LevelGroup::Laps: return "LapMode";
+      case mt::LevelGroup::Checkpoints: return "CheckPoint";
+      default: return "SprintMode";
+    }
   }
 
   // Presses the named button when the scene shows it; false when it is not there to press.
@@ -222,7 +298,10 @@ TEST_F(Soak, EventAfterEventTheMemoryStaysPut) {
   ASSERT_FALSE(events.empty());
   std::vector<double> heap, resident;
   std::size_t next = 0;
-  StartFromMenu(events[next++], 0);
+  OpenEverything();
+  fx.engine().LoadScene(mt::kSceneMainMenu);
+  RunFor(1.0);
+  ASSERT_TRUE(StartFromMenu(events[next++], 0));
   for (int played = 0; played < kEvents; ++played) {
     const Leave leave = kLeaves[std::size_t(played) % std::size(kLeaves)];
     const bool pausing = leave == Leave::PauseRestart || leave == Leave::PauseMenu;
@@ -235,7 +314,7 @@ TEST_F(Soak, EventAfterEventTheMemoryStaysPut) {
     if (leave == Leave::PauseMenu || leave == Leave::FinishMenu) {
       ASSERT_EQ(fx.engine().activeSceneIndex(), mt::kSceneMainMenu);
       RunFor(1.0);
-      StartFromMenu(events[next++ % events.size()], played % 6);
+      ASSERT_TRUE(StartFromMenu(events[next++ % events.size()], played % 6)) << "event " << played;
     }
     ASSERT_EQ(fx.engine().activeSceneIndex(), mt::kSceneGameplay);
   }
