@@ -39,15 +39,6 @@ void Write(engine::SaveStore& store, const std::string& key, const engine::SaveV
   }
 }
 
-const char* KindName(engine::ValueKind kind) {
-  switch (kind) {
-    case engine::ValueKind::Int: return "int";
-    case engine::ValueKind::Float: return "float";
-    case engine::ValueKind::String: return "string";
-  }
-  return "?";
-}
-
 std::string Seconds(double s) {
   std::ostringstream out;
   out << s;
@@ -147,7 +138,7 @@ PilotRunner::Outcome PilotRunner::Expect(const PilotStep& step, engine::Engine& 
   const auto held = engine.store().Get(step.name);
   if (!held) return Fail("expect " + step.name + " " + step.text + ": the save holds no " + step.name);
   if (SameValue(*held, step.text)) return Outcome::Done;
-  return Fail("expect " + step.name + " " + step.text + ": it holds " + KindName(held->kind) + " " + held->text);
+  return Fail("expect " + step.name + " " + step.text + ": it holds " + engine::KindName(held->kind) + " " + held->text);
 }
 
 PilotRunner::Outcome PilotRunner::Autopilot(const PilotStep& step, engine::Engine& engine) {

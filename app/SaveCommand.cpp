@@ -10,15 +10,6 @@
 namespace mt::app {
 namespace {
 
-const char* KindName(engine::ValueKind kind) {
-  switch (kind) {
-    case engine::ValueKind::Int: return "int";
-    case engine::ValueKind::Float: return "float";
-    case engine::ValueKind::String: return "string";
-  }
-  return "?";
-}
-
 int Fail(const std::string& reason) {
   std::cerr << "monster-truck: " << reason << "\n";
   return kExitBadArguments;
@@ -32,7 +23,7 @@ int NotDone(const std::string& what) {
 
 int Dump(const engine::SaveStore& store) {
   for (const engine::StoredValue& v : store.All())
-    std::cout << v.key << '\t' << KindName(v.kind) << '\t' << v.text << '\n';
+    std::cout << v.key << '\t' << engine::KindName(v.kind) << '\t' << v.text << '\n';
   return kExitOk;
 }
 

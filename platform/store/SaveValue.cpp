@@ -24,6 +24,15 @@ std::string ShortestText(Number number) {
 
 ValueKind KindOf(const SaveValue& value) { return static_cast<ValueKind>(value.index()); }
 
+const char* KindName(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Int: return "int";
+    case ValueKind::Float: return "float";
+    case ValueKind::String: return "string";
+  }
+  return "?";
+}
+
 std::string DumpText(const SaveValue& value) {
   return std::visit(
       [](const auto& held) -> std::string {

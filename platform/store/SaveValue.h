@@ -22,6 +22,9 @@ using SaveValue = std::variant<int, float, std::string>;
 
 ValueKind KindOf(const SaveValue& value);
 
+/// The word for a kind in the save command and in scripts: "int", "float" or "string".
+const char* KindName(ValueKind kind);
+
 /// Ints in decimal, floats in the shortest form that reads back to the very same float ("0.1",
 /// "1e+10", "-0", "inf", "nan"), strings verbatim.
 std::string DumpText(const SaveValue& value);
