@@ -17,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "startup/SceneIndex.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SceneBuildError.h"
 
 namespace mt::content {
 namespace {
@@ -33,15 +34,8 @@ struct Damage {
 
 /// Builds the scene from the data in `dir`; the load error, or nothing.
 std::optional<ContentError> BuildError(const std::filesystem::path& dir) {
-  test::EngineFixture f;
-  engine::Scene scene(f.engine(), kSceneGameplay, "Gameplay");
-  try {
-    engine::Scene::Construction building(scene);
-    BuildGameplayScene(scene, GameplayData::In(dir));
-  } catch (const ContentError& e) {
-    return e;
-  }
-  return std::nullopt;
+  return test::SceneBuildError(kSceneGameplay, "Gameplay",
+                               [&](engine::Scene& scene) { BuildGameplayScene(scene, GameplayData::In(dir)); });
 }
 
 void Spoil(const std::filesystem::path& file, const std::function<void(Json&)>& spoil) {

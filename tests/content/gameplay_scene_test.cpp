@@ -41,6 +41,7 @@
 #include "startup/SceneIndex.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FreshRun.h"
+#include "tests/support/SceneBuildError.h"
 
 namespace mt::content {
 namespace {
@@ -483,15 +484,9 @@ bool EditWidget(nlohmann::json& widgets, const std::string& name, const std::fun
 
 // The builder's own error (the engine would log it and fall back to the menu).
 std::string LoadError(const DataCopy& data) {
-  test::EngineFixture f;
-  engine::Scene scene(f.engine(), kSceneGameplay, "Gameplay");
-  try {
-    engine::Scene::Construction building(scene);
-    BuildGameplayScene(scene, GameplayData::In(data.path()));
-  } catch (const ContentError& e) {
-    return e.what();
-  }
-  return "";
+  const auto error = test::SceneBuildError(
+      kSceneGameplay, "Gameplay", [&](engine::Scene& scene) { BuildGameplayScene(scene, GameplayData::In(data.path())); });
+  return error ? error->what() : "";
 }
 
 TEST(ContentGameplayScene, MissingHudWidgetIsALoadErrorNamingTheFile) {

@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "startup/SceneIndex.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SceneBuildError.h"
 
 namespace mt::content {
 namespace {
@@ -29,15 +30,8 @@ struct Damage {
 };
 
 std::optional<ContentError> BuildError(const std::filesystem::path& dir) {
-  test::EngineFixture f;
-  engine::Scene scene(f.engine(), kSceneMainMenu, "MainMenu");
-  try {
-    engine::Scene::Construction building(scene);
-    BuildMenuSceneFrom(scene, MenuSceneData::In(dir));
-  } catch (const ContentError& e) {
-    return e;
-  }
-  return std::nullopt;
+  return test::SceneBuildError(kSceneMainMenu, "MainMenu",
+                               [&](engine::Scene& scene) { BuildMenuSceneFrom(scene, MenuSceneData::In(dir)); });
 }
 
 /// Renames the widget `from` wherever it sits in a list of widgets.
