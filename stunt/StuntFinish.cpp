@@ -100,7 +100,7 @@ engine::Sequence Stunt_gManager::FinishRace(std::string playername) {
 }
 
 void Stunt_gManager::ActiveFinishBtn() {
-  stunt_ui::Show(finishRewards, false, "finishRewards");
+  // The money table stays up with the buttons: the player reads the payout while choosing.
   stunt_ui::Show(FinishButtons, true, "FinishButtons");
 }
 

@@ -82,7 +82,7 @@ TEST(StuntFinish, TheFinishLineFiresOnceAndTheResultFollowsASecondLater) {
   EXPECT_EQ(s.gm->MissionStatus->text, "level Completed");
   s.fx.RunFor(3.0);
   EXPECT_TRUE(s.gm->FinishButtons->activeSelf()) << "the buttons 3 s later";
-  EXPECT_FALSE(s.gm->finishRewards->activeSelf());
+  EXPECT_TRUE(s.gm->finishRewards->activeSelf()) << "the money table stays with the buttons";
   EXPECT_EQ(s.gm->playerNames.size(), 1u);
 }
 
