@@ -58,7 +58,7 @@ void BuildHud(engine::Scene& scene, const std::filesystem::path& dir, const Text
   gm.btnclickSprite = sprites.Find("buttonOn");
   gm.plyImg = sprites.avatars();
   const int language = scene.engine().store().GetInt(keys::kLanguage);
-  const StuntHudCalls calls(gm, audio);
+  const RoutineHudCalls<Stunt_gManager> calls(gm, audio, StuntHudRoutines());
   const HudContext context{scene, sprites, texts, language, calls, engine::InputState::Get().bindings()};
   for (const std::string& stem : StuntHudFiles())
     BindStuntHud(stem, BuildHudFile(dir / (stem + ".json"), context), gm, audio);
