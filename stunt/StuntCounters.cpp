@@ -70,10 +70,12 @@ void Stunt_gManager::missionLose() {
 
 void Stunt_gManager::missionFailed() {
   ShowObject(canvas, false, "canvas");
+  ShowObject(gameplyUI, false, "gameplyUI");
   ShowObject(raceFinishscreen, true, "raceFinishscreen");
   ShowObject(finishRewards, false, "finishRewards");
   ShowObject(FinishButtons, true, "FinishButtons");
   Lang_localization_MissionFailed();
+  SetLabel(playernamefinal, DriverName(), "playernamefinal");
   ShowObject(nextRacebutton, false, "nextRacebutton");
 }
 

@@ -38,6 +38,7 @@ void ShowResultScreen(Stunt_gManager& gm) {
   ShowObject(gm.raceFinishscreen, true, "raceFinishscreen");
   gm.Invoke("ActiveFinishBtn", kFinishButtonsDelaySeconds);
   ShowObject(gm.canvas, false, "canvas");
+  ShowObject(gm.gameplyUI, false, "gameplyUI");  // the card speaks for the driver now
   if (gm.currentlevel % kRatingEvery == 0 && gm.store().GetInt(keys::kRated) == 0)
     ShowObject(gm.rateUs, true, "rateUs");
 }
@@ -94,7 +95,7 @@ engine::Sequence Stunt_gManager::FinishRace(std::string playername) {
   WriteProgress(*this);
   ShowResultScreen(*this);
   if (stunt_analytics::Reported(currentlevel)) stunt_analytics::SendClear(*this, currentlevel);
-  if (stuntplayer) SetLabel(playernamefinal, stuntplayer->playerName, "playernamefinal");
+  SetLabel(playernamefinal, DriverName(), "playernamefinal");
   SetLabel(MissionStatus, "level Completed", "MissionStatus");
   PayReward(*this);
 }

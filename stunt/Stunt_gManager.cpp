@@ -98,7 +98,7 @@ engine::Sequence Stunt_gManager::SetLevel() {
   SetLabel(levelprice, "", "levelprice");
   SetTruckControl(true);
   ShowObject(PlayerUI, true, "PlayerUI");
-  if (stuntplayer) SetLabel(playerName, stuntplayer->playerName, "playerName");
+  SetLabel(playerName, DriverName(), "playerName");
   ShowObject(canvas, true, "canvas");
   const int avatar = store().GetInt(keys::kPlayerImg);
   if (playerImg && avatar >= 0 && static_cast<std::size_t>(avatar) < plyImg.size())
@@ -110,6 +110,11 @@ void Stunt_gManager::SetTruckControl(bool on) {
   auto* car = currentvehicle ? currentvehicle->GetComponent<engine::CarController>() : nullptr;
   if (car) car->canControl = on;
   else engine::log::Warn("Stunt_gManager: no truck controls to switch");
+}
+
+std::string Stunt_gManager::DriverName() const {
+  const std::string saved = stuntplayer ? stuntplayer->playerName : std::string();
+  return saved.empty() ? defaultDriverName : saved;
 }
 
 }  // namespace mt
