@@ -2,7 +2,7 @@
 #include <string>
 
 #include "gameplay/GManger.h"
-#include "gameplay/HudWidgets.h"
+#include "startup/HudWidgets.h"
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
 #include "race/ClockText.h"

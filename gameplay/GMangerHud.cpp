@@ -8,7 +8,7 @@
 #include "audio/AudioManager.h"
 #include "gameplay/GManger.h"
 #include "gameplay/GMangerShared.h"
-#include "gameplay/HudWidgets.h"
+#include "startup/HudWidgets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

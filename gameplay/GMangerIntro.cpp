@@ -1,7 +1,7 @@
 // The intro camera turn and the start lights.
 #include "audio/AudioManager.h"
 #include "gameplay/GManger.h"
-#include "gameplay/HudWidgets.h"
+#include "startup/HudWidgets.h"
 #include "gameplay/LevelData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -4,7 +4,7 @@
 
 #include "gameplay/GManger.h"
 #include "gameplay/GMangerShared.h"
-#include "gameplay/HudWidgets.h"
+#include "startup/HudWidgets.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/LevelTypes.h"
 #include "gameplay/SavedIndex.h"

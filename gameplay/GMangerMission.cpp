@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gameplay/GManger.h"
-#include "gameplay/HudWidgets.h"
+#include "startup/HudWidgets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"

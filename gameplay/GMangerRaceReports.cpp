@@ -8,7 +8,7 @@
 #include "combat/Damageable.h"
 #include "gameplay/GManger.h"
 #include "gameplay/GMangerShared.h"
-#include "gameplay/HudWidgets.h"
+#include "startup/HudWidgets.h"
 #include "gameplay/LevelData.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include "gameplay/GManger.h"
 #include "gameplay/GMangerShared.h"
-#include "gameplay/HudWidgets.h"
+#include "startup/HudWidgets.h"
 #include "gameplay/LevelData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -3,7 +3,7 @@
 #include "gameplay/Autopilot.h"
 #include "gameplay/GManger.h"
 #include "gameplay/GMangerShared.h"
-#include "gameplay/HudWidgets.h"
+#include "startup/HudWidgets.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/SavedIndex.h"
 #include "platform/core/Log.h"

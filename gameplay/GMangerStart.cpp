@@ -7,7 +7,7 @@
 #include "audio/AudioManager.h"
 #include "gameplay/GManger.h"
 #include "gameplay/GMangerShared.h"
-#include "gameplay/HudWidgets.h"
+#include "startup/HudWidgets.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/LevelTypes.h"
 #include "platform/core/Engine.h"

@@ -6,7 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "stunt/StuntLevelData.h"
-#include "stunt/StuntWidgets.h"
+#include "startup/HudWidgets.h"
 #include "stunt/Stunt_gManager.h"
 
 namespace mt {
@@ -20,14 +20,14 @@ constexpr float kFailedScreenSeconds = 3.0f;
 
 void Stunt_gManager::Damage_Set(int i) {
   damage += i;
-  stunt_ui::Show(Damage, true, "Damage");
-  stunt_ui::Write(damagevalue, std::to_string(i), "damagevalue");
+  ShowObject(Damage, true, "Damage");
+  SetLabel(damagevalue, std::to_string(i), "damagevalue");
   // Each impact hides the pop-up 2 s after it: quick impacts show the latest amount and the
   // pop-up goes 2 s after the first of them.
   Invoke("HideDamagePnl", kDamagePopupSeconds);
 }
 
-void Stunt_gManager::HideDamagePnl() { stunt_ui::Show(Damage, false, "Damage"); }
+void Stunt_gManager::HideDamagePnl() { ShowObject(Damage, false, "Damage"); }
 
 void Stunt_gManager::Hitcheck(int i) {
   hit -= i;
@@ -35,7 +35,7 @@ void Stunt_gManager::Hitcheck(int i) {
     hit = 0;
     missionLose();
   }
-  stunt_ui::Write(hittxt, std::to_string(hit), "hittxt");
+  SetLabel(hittxt, std::to_string(hit), "hittxt");
 }
 
 void Stunt_gManager::CarRest() {
@@ -69,12 +69,14 @@ void Stunt_gManager::missionLose() {
 }
 
 void Stunt_gManager::missionFailed() {
-  stunt_ui::Show(canvas, false, "canvas");
-  stunt_ui::Show(raceFinishscreen, true, "raceFinishscreen");
-  stunt_ui::Show(finishRewards, false, "finishRewards");
-  stunt_ui::Show(FinishButtons, true, "FinishButtons");
+  ShowObject(canvas, false, "canvas");
+  ShowObject(gameplyUI, false, "gameplyUI");
+  ShowObject(raceFinishscreen, true, "raceFinishscreen");
+  ShowObject(finishRewards, false, "finishRewards");
+  ShowObject(FinishButtons, true, "FinishButtons");
   Lang_localization_MissionFailed();
-  stunt_ui::Show(nextRacebutton, false, "nextRacebutton");
+  SetLabel(playernamefinal, DriverName(), "playernamefinal");
+  ShowObject(nextRacebutton, false, "nextRacebutton");
 }
 
 }  // namespace mt

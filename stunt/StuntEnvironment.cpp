@@ -10,7 +10,7 @@
 #include "platform/vehicle/Vehicle.h"
 #include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
-#include "stunt/StuntWidgets.h"
+#include "startup/HudWidgets.h"
 #include "stunt/Stunt_gManager.h"
 
 namespace mt {
@@ -102,7 +102,7 @@ void StartRain(Stunt_gManager& gm) {
   } else {
     engine::log::Warn("Stunt_gManager: no driving camera or rain object for the rain");
   }
-  stunt_ui::Show(gm.Rainobj, true, "Rainobj");
+  ShowObject(gm.Rainobj, true, "Rainobj");
 }
 
 /// What each device tier can afford: rain intensity, the package's particles and skid marks.

@@ -12,7 +12,7 @@
 #include "stunt/StuntAnalytics.h"
 #include "stunt/StuntLevelData.h"
 #include "stunt/StuntPlayer.h"
-#include "stunt/StuntWidgets.h"
+#include "startup/HudWidgets.h"
 #include "stunt/Stunt_gManager.h"
 
 namespace mt {
@@ -28,18 +28,19 @@ void WriteProgress(Stunt_gManager& gm) {
   engine::SaveStore& store = gm.store();
   if (gm.currentlevel >= store.GetInt(keys::kStuntLevel)) store.SetInt(keys::kStuntLevel, gm.currentlevel + 1);
   if (gm.currentlevel + 1 == static_cast<int>(gm.Levels.size())) {
-    stunt_ui::Show(gm.nextRacebutton, false, "nextRacebutton");
+    ShowObject(gm.nextRacebutton, false, "nextRacebutton");
     store.SetInt(keys::kStuntLevel, static_cast<int>(gm.Levels.size()) - 1);
   }
 }
 
 void ShowResultScreen(Stunt_gManager& gm) {
   gm.Lang_localization_MissionComp();
-  stunt_ui::Show(gm.raceFinishscreen, true, "raceFinishscreen");
+  ShowObject(gm.raceFinishscreen, true, "raceFinishscreen");
   gm.Invoke("ActiveFinishBtn", kFinishButtonsDelaySeconds);
-  stunt_ui::Show(gm.canvas, false, "canvas");
+  ShowObject(gm.canvas, false, "canvas");
+  ShowObject(gm.gameplyUI, false, "gameplyUI");  // the card speaks for the driver now
   if (gm.currentlevel % kRatingEvery == 0 && gm.store().GetInt(keys::kRated) == 0)
-    stunt_ui::Show(gm.rateUs, true, "rateUs");
+    ShowObject(gm.rateUs, true, "rateUs");
 }
 
 /// The course's price less the damage, added to the cash (lowering it when the damage is more).
@@ -47,13 +48,13 @@ void PayReward(Stunt_gManager& gm) {
   const StuntLevelData* level = gm.CurrentLevelData();
   const int price = level ? level->racePrice : 0;
   if (!level) engine::log::Warn("Stunt_gManager: no course record for the reward");
-  stunt_ui::Write(gm.Rewards, std::to_string(price), "Rewards");
-  stunt_ui::Write(gm.Damagevlue, std::to_string(gm.damage), "Damagevlue");
+  SetLabel(gm.Rewards, std::to_string(price), "Rewards");
+  SetLabel(gm.Damagevlue, std::to_string(gm.damage), "Damagevlue");
   gm.totalmoney = price - gm.damage;
-  stunt_ui::Write(gm.totallevelmoney, std::to_string(gm.totalmoney), "totallevelmoney");
+  SetLabel(gm.totallevelmoney, std::to_string(gm.totalmoney), "totallevelmoney");
   gm.store().AddInt(keys::kCash, gm.totalmoney);
-  stunt_ui::Write(gm.cash, std::to_string(gm.store().GetInt(keys::kCash)), "cash");
-  stunt_ui::ShowOwner(gm.cash.get(), true, "cash");
+  SetLabel(gm.cash, std::to_string(gm.store().GetInt(keys::kCash)), "cash");
+  ShowWidget(gm.cash, true, "cash");
 }
 
 /// The localized label rule on MissionStatus: the right-to-left language through the label's
@@ -75,7 +76,7 @@ void ShowMissionStatus(Stunt_gManager& gm, const std::vector<std::string>& texts
     shaper->Refresh();
     return;
   }
-  stunt_ui::Write(gm.MissionStatus, texts[static_cast<std::size_t>(language)], "MissionStatus");
+  SetLabel(gm.MissionStatus, texts[static_cast<std::size_t>(language)], "MissionStatus");
   if (shaper) shaper->setEnabled(false);
 }
 
@@ -94,14 +95,14 @@ engine::Sequence Stunt_gManager::FinishRace(std::string playername) {
   WriteProgress(*this);
   ShowResultScreen(*this);
   if (stunt_analytics::Reported(currentlevel)) stunt_analytics::SendClear(*this, currentlevel);
-  if (stuntplayer) stunt_ui::Write(playernamefinal, stuntplayer->playerName, "playernamefinal");
-  stunt_ui::Write(MissionStatus, "level Completed", "MissionStatus");
+  SetLabel(playernamefinal, DriverName(), "playernamefinal");
+  SetLabel(MissionStatus, "level Completed", "MissionStatus");
   PayReward(*this);
 }
 
 void Stunt_gManager::ActiveFinishBtn() {
-  stunt_ui::Show(finishRewards, false, "finishRewards");
-  stunt_ui::Show(FinishButtons, true, "FinishButtons");
+  // The money table stays up with the buttons: the player reads the payout while choosing.
+  ShowObject(FinishButtons, true, "FinishButtons");
 }
 
 void Stunt_gManager::Lang_localization_MissionComp() { ShowMissionStatus(*this, missionCompleteStatus); }

@@ -9,7 +9,7 @@
 #include "platform/ui/Widgets.h"
 #include "startup/DeviceTier.h"
 #include "startup/SaveKeys.h"
-#include "stunt/StuntWidgets.h"
+#include "startup/HudWidgets.h"
 #include "stunt/Stunt_gManager.h"
 
 namespace mt {
@@ -55,17 +55,17 @@ void Stunt_gManager::PauseGame() {
   if (adCaller) adCaller->ShowBanner();
   if (rectBanner) rectBanner->ShowRectangle();
   engine().time().setTimeScale(0.0f);
-  stunt_ui::Show(_PauseMenu, true, "_PauseMenu");
-  stunt_ui::Show(canvas, false, "canvas");
-  stunt_ui::Show(gameplyUI, false, "gameplyUI");
+  ShowObject(_PauseMenu, true, "_PauseMenu");
+  ShowObject(canvas, false, "canvas");
+  ShowObject(gameplyUI, false, "gameplyUI");
 }
 
 void Stunt_gManager::ResumeGame() {
   if (MemoryAllowsAdverts(*this)) store().SetInt(keys::kPauseAdCall, 1);
   HideBanner();
-  stunt_ui::Show(canvas, true, "canvas");
-  stunt_ui::Show(gameplyUI, true, "gameplyUI");
-  stunt_ui::Show(_PauseMenu, false, "_PauseMenu");
+  ShowObject(canvas, true, "canvas");
+  ShowObject(gameplyUI, true, "gameplyUI");
+  ShowObject(_PauseMenu, false, "_PauseMenu");
   engine().time().setTimeScale(1.0f);
 }
 
@@ -76,7 +76,7 @@ void Stunt_gManager::SoundBtn() {
   }
   const bool on = soundbtn->isOn();
   AManager->soundcheck = on;
-  stunt_ui::ShowOwner(soundsld.get(), on, "soundsld");
+  ShowWidget(soundsld, on, "soundsld");
   store().SetInt(keys::kSoundOn, on ? 0 : 1);
   if (on) AManager->Smallclip_Sound();  // the click that says sound is back
 }
@@ -87,7 +87,7 @@ void Stunt_gManager::Music_Btn() {
     return;
   }
   const bool on = musicbtn->isOn();
-  stunt_ui::ShowOwner(musicsld.get(), on, "musicsld");
+  ShowWidget(musicsld, on, "musicsld");
   store().SetInt(keys::kMusicOn, on ? 0 : 1);
   if (on) AManager->BG_mainmenu->Play();
   else AManager->BG_mainmenu->Stop();
@@ -95,7 +95,7 @@ void Stunt_gManager::Music_Btn() {
 
 void Stunt_gManager::Ratenow() {
   store().SetInt(keys::kRated, 1);
-  stunt_ui::Show(rateUs, false, "rateUs");
+  ShowObject(rateUs, false, "rateUs");
   engine().addresses().Open("store_page");
 }
 

@@ -8,7 +8,7 @@
 #include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
 #include "stunt/StuntAnalytics.h"
-#include "stunt/StuntWidgets.h"
+#include "startup/HudWidgets.h"
 #include "stunt/Stunt_gManager.h"
 
 namespace mt {
@@ -38,14 +38,14 @@ void Stunt_gManager::LoadLevel(const std::string& SceneName) {
 }
 
 void Stunt_gManager::MainMenu(const std::string& SceneName) {
-  stunt_ui::Show(Splashscreen, true, "Splashscreen");
+  ShowObject(Splashscreen, true, "Splashscreen");
   HideBanner();
   AskLevelAdvert(*this);
   engine().LoadScene(SceneName);
 }
 
 void Stunt_gManager::nextLevel() {
-  stunt_ui::Show(Splashscreen, true, "Splashscreen");
+  ShowObject(Splashscreen, true, "Splashscreen");
   AskLevelAdvert(*this);
   HideBanner();
   stunt_analytics::Send(*this, "next_stuntlevel " + std::to_string(currentlevel));

@@ -17,7 +17,7 @@
 #include "stunt/StuntAnalytics.h"
 #include "stunt/StuntLevelData.h"
 #include "stunt/StuntPlayer.h"
-#include "stunt/StuntWidgets.h"
+#include "startup/HudWidgets.h"
 
 namespace mt {
 namespace {
@@ -57,8 +57,8 @@ void Stunt_gManager::Start() {
   SpawnTrucks();
   engine().time().setTimeScale(1.0f);
   hit = 2;
-  if (currentlevel >= kHitPanelFromLevel) stunt_ui::Show(hitpanl, true, "hitpanl");
-  stunt_ui::Write(hittxt, std::to_string(hit), "hittxt");
+  if (currentlevel >= kHitPanelFromLevel) ShowObject(hitpanl, true, "hitpanl");
+  SetLabel(hittxt, std::to_string(hit), "hittxt");
   if (Rcam) Rcam->playerCar = currentvehicle;
   else engine::log::Warn("Stunt_gManager: no driving camera 'Rcam' to follow the truck");
 
@@ -83,23 +83,23 @@ void Stunt_gManager::Update() {
   const engine::ControlType type = engine::VehicleSettings::Get().controlType;
   if (shownControlType_ == type) return;
   shownControlType_ = type;
-  stunt_ui::Show(canvasBtn, type == engine::ControlType::OnScreen, "canvasBtn");
+  ShowObject(canvasBtn, type == engine::ControlType::OnScreen, "canvasBtn");
 }
 
 engine::Sequence Stunt_gManager::SetLevel() {
-  stunt_ui::Show(LoadingScreen, true, "LoadingScreen");
-  stunt_ui::Write(leveltype, "  Stunt Mode", "leveltype");
+  ShowObject(LoadingScreen, true, "LoadingScreen");
+  SetLabel(leveltype, "  Stunt Mode", "leveltype");
   if (const StuntLevelData* level = CurrentLevelData())
-    stunt_ui::Write(levelprice, std::to_string(level->racePrice), "levelprice");
+    SetLabel(levelprice, std::to_string(level->racePrice), "levelprice");
   co_await engine::WaitSeconds(kBannerSeconds);
 
-  stunt_ui::Show(LoadingScreen, false, "LoadingScreen");
-  stunt_ui::Write(leveltype, "", "leveltype");
-  stunt_ui::Write(levelprice, "", "levelprice");
+  ShowObject(LoadingScreen, false, "LoadingScreen");
+  SetLabel(leveltype, "", "leveltype");
+  SetLabel(levelprice, "", "levelprice");
   SetTruckControl(true);
-  stunt_ui::Show(PlayerUI, true, "PlayerUI");
-  if (stuntplayer) stunt_ui::Write(playerName, stuntplayer->playerName, "playerName");
-  stunt_ui::Show(canvas, true, "canvas");
+  ShowObject(PlayerUI, true, "PlayerUI");
+  SetLabel(playerName, DriverName(), "playerName");
+  ShowObject(canvas, true, "canvas");
   const int avatar = store().GetInt(keys::kPlayerImg);
   if (playerImg && avatar >= 0 && static_cast<std::size_t>(avatar) < plyImg.size())
     playerImg->sprite = plyImg[static_cast<std::size_t>(avatar)];
@@ -110,6 +110,11 @@ void Stunt_gManager::SetTruckControl(bool on) {
   auto* car = currentvehicle ? currentvehicle->GetComponent<engine::CarController>() : nullptr;
   if (car) car->canControl = on;
   else engine::log::Warn("Stunt_gManager: no truck controls to switch");
+}
+
+std::string Stunt_gManager::DriverName() const {
+  const std::string saved = stuntplayer ? stuntplayer->playerName : std::string();
+  return saved.empty() ? defaultDriverName : saved;
 }
 
 }  // namespace mt

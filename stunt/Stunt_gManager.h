@@ -67,6 +67,8 @@ class Stunt_gManager : public engine::Component {
   int damage = 0;    // damage of this attempt
   int totalmoney = 0;
   std::vector<std::string> playerNames;
+  /// The driver's name on the player panel and the result screen while the player has given none.
+  std::string defaultDriverName = "Player";
 
   // --- HUD ------------------------------------------------------------------------------------
   engine::Ref<engine::GameObject> hitpanl, Damage;
@@ -123,6 +125,8 @@ class Stunt_gManager : public engine::Component {
   StuntLevelData* CurrentLevelData() const;
   /// Gives the player the truck's controls or takes them away.
   void SetTruckControl(bool on);
+  /// The name the player drives under: the saved one, or the default while none is given.
+  std::string DriverName() const;
 
   // Counters.
   void Damage_Set(int i);

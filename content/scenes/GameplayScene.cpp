@@ -66,7 +66,7 @@ void BuildHud(engine::Scene& scene, const std::filesystem::path& dir, const Text
   const UiSprites sprites;
   SetSprites(gm, sprites);
   const int language = scene.engine().store().GetInt(keys::kLanguage);
-  const GameplayHudCalls calls(gm, audio);
+  const RoutineHudCalls<GManger> calls(gm, audio, GameplayHudRoutines());
   SetPlaceLabels(gm, texts, language, dir);
   SetCountCaptions(gm, texts, language, dir);
   const HudContext context{scene, sprites, texts, language, calls, engine::InputState::Get().bindings()};

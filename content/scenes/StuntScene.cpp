@@ -18,6 +18,7 @@
 #include "platform/scene/Renderers.h"
 #include "platform/services/Advertising.h"
 #include "platform/store/SaveStore.h"
+#include "platform/text/RtlText.h"
 #include "platform/vehicle/Vehicle.h"
 #include "startup/CameraFarScript.h"
 #include "startup/SaveKeys.h"
@@ -58,7 +59,9 @@ void BuildHud(engine::Scene& scene, const std::filesystem::path& dir, const Text
   gm.btnclickSprite = sprites.Find("buttonOn");
   gm.plyImg = sprites.avatars();
   const int language = scene.engine().store().GetInt(keys::kLanguage);
-  const StuntHudCalls calls(gm, audio);
+  const std::string driver = texts.Caption(language, "hud.defaultDriver", dir);
+  gm.defaultDriverName = language == kRightToLeftLanguage ? engine::ShapeRightToLeft(driver) : driver;
+  const RoutineHudCalls<Stunt_gManager> calls(gm, audio, StuntHudRoutines());
   const HudContext context{scene, sprites, texts, language, calls, engine::InputState::Get().bindings()};
   for (const std::string& stem : StuntHudFiles())
     BindStuntHud(stem, BuildHudFile(dir / (stem + ".json"), context), gm, audio);

@@ -21,6 +21,7 @@ StuntCourseEntry ReadCourse(const JsonNode& n) {
   c.bridgeWidth = n.FloatOr("bridgeWidth", c.bridgeWidth, 4.5f, 16.0f);
   c.bridgeLength = n.FloatOr("bridgeLength", c.bridgeLength, 10.0f, 80.0f);
   c.pipes = n.IntOr("pipes", 0, 0, 20);
+  c.walls = n.IntOr("walls", 0, 0, 20);
   c.objects = n.IntOr("objects", 0, 0, 40);
   c.objectInset = n.FloatOr("objectInset", c.objectInset, 3.2f, 6.8f);
   c.cruiseSpeed = n.FloatOr("cruiseSpeed", c.cruiseSpeed, 40.0f, 120.0f);

@@ -10,7 +10,7 @@ namespace {
 
 using L = StuntCourseLayout;
 
-enum class Section { Flat, Ramp, Gap, Bridge, Pipe };
+enum class Section { Flat, Ramp, Gap, Bridge, Pipe, Wall };
 
 constexpr float kStartDeck = 40.0f;
 constexpr float kFlatDeck = 40.0f;
@@ -23,6 +23,7 @@ constexpr float kTakeoffHeight = 1.4f;
 constexpr float kLanding = 35.0f;      // deck after a gap: the truck lands well inside it
 constexpr float kBridgeApproach = 15.0f;
 constexpr float kPipeLength = 50.0f;
+constexpr float kWallRideLength = 60.0f;
 constexpr float kFinishDeck = 45.0f;
 constexpr float kFinishAt = 15.0f;     // the line, into the last deck
 constexpr float kRouteStep = 8.0f;
@@ -35,14 +36,16 @@ struct Builder {
   /// Stretches of full-width deck where stunt objects may stand: (start z, end z).
   std::vector<glm::vec2> objectRoom;
 
-  void Deck(float length, float width = L::kDeckWidth, bool fenced = true) {
+  /// A deck piece; `openSide` (-1 or 1) leaves that edge without its fence.
+  void Deck(float length, float width = L::kDeckWidth, bool fenced = true, float openSide = 0.0f) {
     const float top = L::kDeckHeight;
     const StuntBox deck{{0.0f, top - 0.5f * L::kDeckThickness, z + 0.5f * length}, {width, L::kDeckThickness, length}};
     out.decks.push_back(deck);
     if (fenced)
       for (float side : {-1.0f, 1.0f})
-        out.fences.push_back({{side * (0.5f * width - 0.15f), top + 0.5f * L::kFenceHeight, z + 0.5f * length},
-                              {0.3f, L::kFenceHeight, length}});
+        if (side != openSide)
+          out.fences.push_back({{side * (0.5f * width - 0.15f), top + 0.5f * L::kFenceHeight, z + 0.5f * length},
+                                {0.3f, L::kFenceHeight, length}});
     for (float at = z; at <= z + length; at += kPillarStep)
       for (float side : {-1.0f, 1.0f}) out.pillars.push_back({side * (0.5f * width - 1.0f), 0.0f, at});
     z += length;
@@ -75,6 +78,14 @@ struct Builder {
     out.bridges.push_back(out.decks[first]);
     Deck(kBridgeApproach);
   }
+  /// A deck with a banked wall instead of a fence on one side (the sides take turns): the line
+  /// runs straight past it, a player may ride up it.
+  void WallRide() {
+    const float side = out.banks.size() % 2 == 0 ? 1.0f : -1.0f;
+    out.banks.push_back({{side * L::kBankLip, L::kDeckHeight, z + 0.5f * kWallRideLength},
+                         {L::kBankRadius, L::kBankRadius, kWallRideLength}});
+    Deck(kWallRideLength, L::kDeckWidth, true, side);
+  }
   void Pipe() {
     out.pipes.push_back({{0.0f, L::kDeckHeight, z + 0.5f * kPipeLength}, {L::kPipeFloor, L::kPipeRadius, kPipeLength}});
     for (float at = z; at <= z + kPipeLength; at += kPillarStep)
@@ -90,6 +101,7 @@ std::vector<Section> SectionOrder(const StuntCourseParams& p, TrackRandom& rando
   order.insert(order.end(), std::size_t(std::max(p.gaps, 0)), Section::Gap);
   order.insert(order.end(), std::size_t(std::max(p.bridges, 0)), Section::Bridge);
   order.insert(order.end(), std::size_t(std::max(p.pipes, 0)), Section::Pipe);
+  order.insert(order.end(), std::size_t(std::max(p.walls, 0)), Section::Wall);
   // Fisher-Yates on the seeded draws: the same order on every machine.
   for (int i = int(order.size()) - 1; i > 0; --i) std::swap(order[std::size_t(i)], order[std::size_t(random.Pick(0, i))]);
   return order;
@@ -133,6 +145,7 @@ StuntCourseLayout GenerateStuntCourse(const StuntCourseParams& p) {
       case Section::Gap: b.Gap(p.gapLength); break;
       case Section::Bridge: b.Bridge(p.bridgeWidth, p.bridgeLength); break;
       case Section::Pipe: b.Pipe(); break;
+      case Section::Wall: b.WallRide(); break;
     }
   }
   const float finishZ = b.z + kFinishAt;

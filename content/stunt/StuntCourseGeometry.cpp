@@ -54,17 +54,8 @@ void GroundMesh(engine::Scene& scene, engine::Transform& parent, const std::stri
   collider.mesh = std::move(mesh);
 }
 
-/// A half-pipe channel along +z: a flat floor and quarter-circle walls, facing up and in.
-std::shared_ptr<engine::Mesh> PipeMesh(float floor, float radius, float length) {
-  std::vector<glm::vec2> section;  // (x, y) from the left lip to the right lip
-  for (int i = kPipeWallSteps; i >= 0; --i) {
-    const float a = 0.5f * float(M_PI) * float(i) / kPipeWallSteps;
-    section.push_back({-0.5f * floor - radius * std::sin(a), radius * (1.0f - std::cos(a))});
-  }
-  for (int i = 0; i <= kPipeWallSteps; ++i) {
-    const float a = 0.5f * float(M_PI) * float(i) / kPipeWallSteps;
-    section.push_back({0.5f * floor + radius * std::sin(a), radius * (1.0f - std::cos(a))});
-  }
+/// A cross-section (x, y, in the order of increasing x) drawn out along z, facing up.
+std::shared_ptr<engine::Mesh> Extruded(const std::vector<glm::vec2>& section, float length) {
   auto m = std::make_shared<engine::Mesh>();
   for (float z : {-0.5f * length, 0.5f * length})
     for (const glm::vec2& p : section) {
@@ -80,6 +71,32 @@ std::shared_ptr<engine::Mesh> PipeMesh(float floor, float radius, float length) 
   return m;
 }
 
+/// A quarter circle from its foot at x `foot` curving up and out to `side` (-1 or 1), as (x, y)
+/// points in the order of increasing x.
+std::vector<glm::vec2> QuarterCircle(float foot, float radius, float side) {
+  std::vector<glm::vec2> arc;
+  for (int i = 0; i <= kPipeWallSteps; ++i) {
+    const int step = side > 0.0f ? i : kPipeWallSteps - i;
+    const float a = 0.5f * float(M_PI) * float(step) / kPipeWallSteps;
+    arc.push_back({foot + side * radius * std::sin(a), radius * (1.0f - std::cos(a))});
+  }
+  return arc;
+}
+
+/// A half-pipe channel along +z: a flat floor and quarter-circle walls, facing up and in.
+std::shared_ptr<engine::Mesh> PipeMesh(float floor, float radius, float length) {
+  std::vector<glm::vec2> section = QuarterCircle(-0.5f * floor, radius, -1.0f);  // left lip to right lip
+  const std::vector<glm::vec2> right = QuarterCircle(0.5f * floor, radius, 1.0f);
+  section.insert(section.end(), right.begin(), right.end());
+  return Extruded(section, length);
+}
+
+/// A wall ride's bank along +z from its foot at the origin, curving up to `side`.
+std::shared_ptr<engine::Mesh> BankMesh(float radius, float side, float length) {
+  return Extruded(QuarterCircle(0.0f, radius, side), length);
+}
+
+
 void BuildDecks(engine::Scene& scene, engine::Transform& root, const StuntCourseLayout& t, const SceneryKit& kit) {
   engine::GameObject& group = scene.CreateObject("Decks", &root);
   for (std::size_t i = 0; i < t.decks.size(); ++i)
@@ -92,6 +109,11 @@ void BuildDecks(engine::Scene& scene, engine::Transform& root, const StuntCourse
     const StuntBox& p = t.pipes[i];
     GroundMesh(scene, group.transform(), "HalfPipe" + std::to_string(i), p.centre, PipeMesh(p.size.x, p.size.y, p.size.z),
                kit.road);
+  }
+  for (std::size_t i = 0; i < t.banks.size(); ++i) {
+    const StuntBox& b = t.banks[i];
+    GroundMesh(scene, group.transform(), "WallRide" + std::to_string(i), b.centre,
+               BankMesh(b.size.x, b.centre.x < 0.0f ? -1.0f : 1.0f, b.size.z), kit.road);
   }
 }
 

@@ -27,6 +27,8 @@ struct StuntCourseLayout {
   static constexpr float kFenceHeight = 1.2f;
   static constexpr float kPipeFloor = 8.0f;    // flat floor of a half-pipe
   static constexpr float kPipeRadius = 3.0f;   // its curved walls
+  static constexpr float kBankLip = 4.5f;      // a wall ride's bank starts this far off the line
+  static constexpr float kBankRadius = 4.5f;   // and curves up this far
 
   std::vector<StuntBox> decks;    // drivable deck boxes: full width, and the narrow bridges
   std::vector<StuntBox> bridges;  // the narrow ones again, for whoever checks the course
@@ -35,6 +37,9 @@ struct StuntCourseLayout {
   std::vector<StuntBox> takeoffs;  // the ramps that launch over a gap (also in `ramps`)
   /// Half-pipes: floor centre, size (floor width, wall height, length).
   std::vector<StuntBox> pipes;
+  /// Wall rides: a quarter-circle bank rising from its lip on the deck top (centre: the lip, on
+  /// the side of x it stands) out past the deck edge; size (radius, height, length).
+  std::vector<StuntBox> banks;
   /// The open stretches between decks, along z (centre z, length).
   std::vector<glm::vec2> gaps;
   std::vector<StuntBox> fences;   // "stuntfence": along the deck edges, the end barrier

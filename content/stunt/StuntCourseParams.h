@@ -13,6 +13,7 @@ struct StuntCourseParams {
   float bridgeWidth = 8.0f;
   float bridgeLength = 30.0f;
   int pipes = 0;         // half-pipe channels
+  int walls = 0;         // wall rides: a banked wall along one side of the deck
   int objects = 2;       // marked stunt objects beside the line
   float objectInset = 5.0f;  // how far from the middle of the deck they stand
   /// The pace the computer driver keeps on this course, km/h.

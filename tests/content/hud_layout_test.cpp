@@ -17,8 +17,11 @@
 #include "platform/ui/Widgets.h"
 #include "startup/SaveKeys.h"
 #include "startup/SceneIndex.h"
+#include "stunt/Stunt_gManager.h"
 #include "tests/gameplay/event_scene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FreshRun.h"
+#include "tests/support/StuntFixture.h"
 
 namespace mt::content {
 namespace {
@@ -82,6 +85,8 @@ TEST(HudLayout, ThePositionCaptionAndItsNumberKeepApartInBothDirections) {
 using engine::desktop::CanvasMapping;
 using engine::desktop::UiNode;
 using test::EventScene;
+using test::FreshRun;
+using test::StuntFixture;
 
 struct Screen {
   const char* name;
@@ -195,21 +200,86 @@ void CheckLayout(engine::Scene& scene, const CanvasMapping& mapping) {
   }
 }
 
-TEST(HudLayout, NothingShownLeavesTheWindowOrCoversAnythingElse) {
+void CheckEveryWindow(engine::Scene& scene) {
   const struct {
     int width, height;
   } windows[] = {{800, 600}, {1920, 1080}, {3840, 2160}};
+  for (const auto& w : windows)
+    for (const float scale : {1.0f, 1.5f}) {
+      SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height) + " at " + std::to_string(scale));
+      CheckLayout(scene, engine::desktop::MapCanvas(w.width, w.height, scale));
+    }
+}
+
+TEST(HudLayout, NothingShownLeavesTheWindowOrCoversAnythingElse) {
   for (const int language : {0, kRightToLeftLanguage}) {
     for (const Screen& screen : kScreens) {
       SCOPED_TRACE(std::string(screen.name) + " in language " + std::to_string(language));
       EventScene event;
       event.store().SetInt(keys::kLanguage, language);
       screen.show(event);
-      for (const auto& w : windows)
-        for (const float scale : {1.0f, 1.5f}) {
-          SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height) + " at " + std::to_string(scale));
-          CheckLayout(event.game.fx.scene(), engine::desktop::MapCanvas(w.width, w.height, scale));
-        }
+      CheckEveryWindow(event.game.fx.scene());
+    }
+  }
+}
+
+// The stunt scene's screens, held to the same rule: the loading banner, the driving HUD with the
+// touch counter (shown from course 11 on), the damage pop-up and the on-screen controls, the
+// pause menu, the result of a won course with its money table, its buttons and the rating
+// prompt together, and the result of a failed one.
+struct StuntScreen {
+  const char* name;
+  std::function<void(StuntFixture&)> show;
+};
+
+constexpr int kCourseWithTouchCounter = 12;  // also a course with the rating prompt
+
+void StuntOn(StuntFixture& s, const char* name) {
+  engine::GameObject* object = s.fx.scene().Find(name, true);
+  ASSERT_NE(object, nullptr) << name;
+  object->SetActive(true);
+}
+
+// Course 12 under way, with its touch counter, and then `then`.
+std::function<void(StuntFixture&)> Driving(std::function<void(StuntFixture&)> then = nullptr) {
+  return [then](StuntFixture& s) {
+    s.fx.store().SetInt(keys::kCurrentLevel, kCourseWithTouchCounter);
+    s.Build();
+    s.RunToControls();
+    if (then) then(s);
+  };
+}
+
+const StuntScreen kStuntScreens[] = {
+    {"stunt loading banner",
+     [](StuntFixture& s) {
+       s.fx.store().SetInt(keys::kCurrentLevel, kCourseWithTouchCounter);
+       s.Build();
+     }},
+    {"stunt driving with the touch counter", Driving()},
+    {"stunt damage pop-up", Driving([](StuntFixture& s) { s.gm->Damage_Set(130); })},
+    {"stunt on-screen controls", Driving([](StuntFixture& s) { StuntOn(s, "canvasBtn"); })},
+    {"stunt pause menu", Driving([](StuntFixture& s) { s.gm->PauseGame(); })},
+    {"stunt result with money, buttons and the rating prompt",
+     Driving([](StuntFixture& s) {
+       s.gm->Damage_Set(90);
+       s.CrossFinish();
+       s.fx.RunFor(4.1);
+       StuntOn(s, "rateUs");
+     })},
+    {"stunt course failed", Driving([](StuntFixture& s) { s.gm->missionFailed(); })},
+};
+
+TEST(HudLayout, NothingShownOnAStuntScreenLeavesTheWindowOrCoversAnythingElse) {
+  for (const int language : {0, kRightToLeftLanguage}) {
+    for (const StuntScreen& screen : kStuntScreens) {
+      SCOPED_TRACE(std::string(screen.name) + " in language " + std::to_string(language));
+      FreshRun run;
+      StuntFixture stunt;
+      stunt.fx.store().SetInt(keys::kLanguage, language);
+      stunt.fx.store().SetString(keys::kPlayerName, "Ava");
+      screen.show(stunt);
+      CheckEveryWindow(stunt.fx.scene());
     }
   }
 }

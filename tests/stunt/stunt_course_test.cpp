@@ -50,6 +50,7 @@ TEST(StuntCourses, ThereAreTwentyWithWhatTheirNumbersAskFor) {
     EXPECT_EQ(t.gaps.size(), std::size_t(p.gaps));
     EXPECT_EQ(t.bridges.size(), std::size_t(p.bridges));
     EXPECT_EQ(t.pipes.size(), std::size_t(p.pipes));
+    EXPECT_EQ(t.banks.size(), std::size_t(p.walls));
     EXPECT_EQ(t.objects.size(), std::size_t(p.objects));
     EXPECT_FALSE(t.fences.empty());
     EXPECT_GT(Shipped()[i].racePrice, 0);
@@ -80,6 +81,18 @@ TEST(StuntCourses, EveryCourseCanBeFinishedAlongItsLine) {
     }
     for (const StuntBox& o : t.objects)
       EXPECT_GT(std::abs(o.centre.x) - 0.5f * o.size.x, kTruckHalfWidth) << "a stunt object on the line at " << o.centre.z;
+    // A wall ride's bank rises clear of the line, from a deck of its whole length, with no fence
+    // standing between the deck and the bank.
+    for (const StuntBox& b : t.banks) {
+      EXPECT_GT(std::abs(b.centre.x), kTruckHalfWidth + 1.0f) << "a bank on the line at " << b.centre.z;
+      for (const float end : {-0.5f, 0.5f}) {
+        EXPECT_NE(DeckAt(t, b.centre.z + 0.99f * end * b.size.z), nullptr) << "a bank without deck at " << b.centre.z;
+      }
+      const bool fenced = std::any_of(t.fences.begin(), t.fences.end(), [&](const StuntBox& f) {
+        return f.centre.x * b.centre.x > 0.0f && std::abs(f.centre.z - b.centre.z) < 0.5f * b.size.z;
+      });
+      EXPECT_FALSE(fenced) << "a fence in front of the bank at " << b.centre.z;
+    }
     // The catch fence lies under the whole course, below the deck.
     EXPECT_LT(t.catchFence.centre.y + 0.5f * t.catchFence.size.y, L::kDeckHeight - 2.0f);
     EXPECT_LE(t.catchFence.centre.z - 0.5f * t.catchFence.size.z, 0.0f);
@@ -97,7 +110,8 @@ TEST(StuntCourses, TheFirstAreGentleAndTheyGetHarderInOrder) {
   for (std::size_t i = 1; i < c.size(); ++i) {
     SCOPED_TRACE("course " + std::to_string(i + 1));
     const StuntCourseParams &a = c[i - 1].course, &b = c[i].course;
-    const int obstaclesA = a.ramps + a.gaps + a.bridges + a.pipes, obstaclesB = b.ramps + b.gaps + b.bridges + b.pipes;
+    const int obstaclesA = a.ramps + a.gaps + a.bridges + a.pipes + a.walls;
+    const int obstaclesB = b.ramps + b.gaps + b.bridges + b.pipes + b.walls;
     EXPECT_GE(obstaclesB, obstaclesA);
     EXPECT_GE(b.objects, a.objects);
     EXPECT_LE(b.objectInset, a.objectInset) << "stunt objects come closer to the line";
@@ -113,6 +127,7 @@ TEST(StuntCourses, TheFirstAreGentleAndTheyGetHarderInOrder) {
   EXPECT_GT(last.gaps, 0);
   EXPECT_GT(last.bridges, 0);
   EXPECT_GT(last.pipes, 0);
+  EXPECT_GT(last.walls, 0);
 }
 
 TEST(StuntCourses, TheSameNumbersGiveTheSameCourse) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/store/SaveStore.h"
+#include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
 #include "startup/SaveKeys.h"
 #include "stunt/StuntPlayer.h"
@@ -79,10 +80,11 @@ TEST(StuntFinish, TheFinishLineFiresOnceAndTheResultFollowsASecondLater) {
   EXPECT_TRUE(s.gm->raceFinishscreen->activeSelf()) << "the result 1 s after the line";
   EXPECT_FALSE(s.gm->FinishButtons->activeSelf());
   EXPECT_TRUE(s.gm->finishRewards->activeSelf()) << "the reward shows first";
+  EXPECT_FALSE(s.gm->gameplyUI->activeSelf()) << "the driving HUD goes under the card";
   EXPECT_EQ(s.gm->MissionStatus->text, "level Completed");
   s.fx.RunFor(3.0);
   EXPECT_TRUE(s.gm->FinishButtons->activeSelf()) << "the buttons 3 s later";
-  EXPECT_FALSE(s.gm->finishRewards->activeSelf());
+  EXPECT_TRUE(s.gm->finishRewards->activeSelf()) << "the money table stays with the buttons";
   EXPECT_EQ(s.gm->playerNames.size(), 1u);
 }
 
@@ -108,6 +110,41 @@ TEST_P(StuntReward, PaysThePriceLessTheDamage) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StuntReward,
                          ::testing::Values(Reward{{}, 500}, Reward{{90, 130}, 280}, Reward{{180, 180, 180}, -40}));
+
+// A driver who never saved a name drives under the text tables' default, in the player's
+// language, on the player panel and the result screen alike.
+TEST(StuntFinish, ANamelessDriverIsNamedFromTheTextTables) {
+  const struct {
+    int language;
+    const char* saved;
+    std::string shown;
+  } cases[] = {{0, "", "Player"},
+               {2, "", "Joueur"},
+               {1, "", engine::ShapeRightToLeft("اللاعب")},
+               {1, "Ava", "Ava"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("language " + std::to_string(c.language) + " saved '" + c.saved + "'");
+    FreshRun run;
+    StuntFixture s;
+    s.fx.store().SetInt(keys::kLanguage, c.language);
+    s.fx.store().SetString(keys::kPlayerName, c.saved);
+    s.Build();
+    s.RunToControls();
+    EXPECT_EQ(s.gm->playerName->text, c.shown) << "the player panel";
+    s.CrossFinish();
+    s.fx.RunFor(1.1);
+    EXPECT_EQ(s.gm->playernamefinal->text, c.shown) << "the result screen";
+  }
+}
+
+TEST(StuntFinish, AFailedCourseNamesTheDriverToo) {
+  FreshRun run;
+  StuntFixture s;
+  s.Build();
+  s.RunToControls();
+  s.gm->missionFailed();
+  EXPECT_EQ(s.gm->playernamefinal->text, "Player");
+}
 
 TEST(StuntFinish, TheRatingPromptShowsOnEveryThirdCourseUntilRated) {
   const struct {

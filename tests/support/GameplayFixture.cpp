@@ -16,14 +16,10 @@
 #include "race/PlayerRace_Manager.h"
 #include "startup/SaveKeys.h"
 #include "startup/SceneIndex.h"
+#include "tests/support/FixtureMoves.h"
 
 namespace mt::test {
 namespace {
-
-void CollectTagged(engine::GameObject& object, const std::string& tag, std::vector<engine::GameObject*>& out) {
-  if (object.CompareTag(tag)) out.push_back(&object);
-  for (engine::Transform* child : object.transform().children()) CollectTagged(child->gameObject(), tag, out);
-}
 
 /// The entry a saved index picks, as the level selection falls back: the first one when the
 /// index is not in the list.
@@ -88,8 +84,7 @@ EnemyRace_Manager* GameplayFixture::opponent(std::size_t i) const {
 engine::GameObject* GameplayFixture::Gate(const std::string& tag, std::size_t n) const {
   LevelData* record = level();
   if (!record) return nullptr;
-  std::vector<engine::GameObject*> found;
-  CollectTagged(record->gameObject(), tag, found);
+  const std::vector<engine::GameObject*> found = Tagged(record->gameObject(), tag);
   return n < found.size() ? found[n] : nullptr;
 }
 
@@ -115,14 +110,7 @@ float GameplayFixture::HalfDepth(const engine::GameObject& gate) {
 void GameplayFixture::RunToGreen() { fx.RunFor(1.0 + 9.0 + 1.5 + 1.5 + 1.0 + 0.1); }
 
 void GameplayFixture::Drive(engine::GameObject& truck, const glm::vec3& to, float metresPerSecond) {
-  const float step = metresPerSecond * fx.time().fixedDeltaTime();
-  glm::vec3 at = truck.transform().position();
-  while (glm::length(to - at) > 1e-4f) {
-    const glm::vec3 left = to - at;
-    at += glm::length(left) <= step ? left : glm::normalize(left) * step;
-    truck.transform().setPosition(at);
-    fx.RunFrames(1);
-  }
+  DriveInLine(fx, truck, to, metresPerSecond);
 }
 
 void GameplayFixture::DriveThrough(engine::GameObject& truck, const engine::GameObject& gate, float metresPerSecond,

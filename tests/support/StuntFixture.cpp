@@ -13,17 +13,9 @@
 #include "stunt/StuntPlayer.h"
 #include "stunt/Stunt_gManager.h"
 #include "audio/AudioManager.h"
+#include "tests/support/FixtureMoves.h"
 
 namespace mt::test {
-namespace {
-
-void CollectTagged(engine::GameObject& object, const std::string& tag, std::vector<engine::GameObject*>& out) {
-  if (object.CompareTag(tag)) out.push_back(&object);
-  for (engine::Transform* child : object.transform().children()) CollectTagged(child->gameObject(), tag, out);
-}
-
-}  // namespace
-
 StuntFixture::StuntFixture(engine::EngineConfig config) : fx(config) {}
 
 std::filesystem::path StuntFixture::CoursesDir() {
@@ -67,24 +59,17 @@ StuntLevelData& StuntFixture::level() const {
 }
 
 engine::GameObject& StuntFixture::Tagged(const std::string& tag, std::size_t n) const {
-  std::vector<engine::GameObject*> found;
-  CollectTagged(level().gameObject(), tag, found);
+  const std::vector<engine::GameObject*> found = test::Tagged(level().gameObject(), tag);
   if (n >= found.size()) throw std::runtime_error("the course has no part " + std::to_string(n) + " tagged " + tag);
   return *found[n];
 }
 
 void StuntFixture::Drive(const glm::vec3& to, float metresPerSecond, const std::function<bool()>& until) {
-  engine::Transform& t = truck().transform();
-  const float step = metresPerSecond * fx.time().fixedDeltaTime();
-  glm::vec3 at = t.position();
-  while (glm::length(to - at) > 1e-4f) {
-    const glm::vec3 left = to - at;
-    at += glm::length(left) <= step ? left : glm::normalize(left) * step;
-    t.setPosition(at);
-    fx.RunFrames(1);
-    if (glm::length(t.position() - at) > 1e-3f) return;  // the game moved it (a reset)
-    if (until && until()) return;
-  }
+  engine::GameObject& moved = truck();
+  DriveInLine(fx, moved, to, metresPerSecond, [&](const glm::vec3& at) {
+    if (glm::length(moved.transform().position() - at) > 1e-3f) return true;  // the game moved it (a reset)
+    return until && until();
+  });
 }
 
 void StuntFixture::Place(const glm::vec3& at) {

@@ -1,7 +1,7 @@
 #pragma once
-// Null-safe access to the HUD references a scene manager holds. A reference the scene left
-// unset is a scene-data fault: it is logged for the developer and that one widget is skipped,
-// so the rest of the routine (a payout, a saved unlock) still happens.
+// Null-safe access to the HUD references a scene manager (the race's, the stunt course's) holds.
+// A reference the scene left unset is a scene-data fault: it is logged for the developer and that
+// one widget is skipped, so the rest of the routine (a payout, a saved unlock) still happens.
 #include <memory>
 #include <string>
 #include <string_view>

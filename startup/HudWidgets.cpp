@@ -1,4 +1,4 @@
-#include "gameplay/HudWidgets.h"
+#include "startup/HudWidgets.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
