@@ -29,4 +29,31 @@ std::string VolumeRoutineNames() {
   return names;
 }
 
+HudCalls::Argument PairedHudCalls::ArgumentOf(const std::string& routine) const {
+  const Argument first = first_.ArgumentOf(routine);
+  return first != Argument::None ? first : second_.ArgumentOf(routine);
+}
+
+std::function<void()> PairedHudCalls::Plain(const std::string& routine) const {
+  if (auto call = first_.Plain(routine)) return call;
+  return second_.Plain(routine);
+}
+
+std::function<void()> PairedHudCalls::WithNumber(const std::string& routine, int argument) const {
+  if (auto call = first_.WithNumber(routine, argument)) return call;
+  return second_.WithNumber(routine, argument);
+}
+
+std::function<void()> PairedHudCalls::WithName(const std::string& routine, const std::string& argument) const {
+  if (auto call = first_.WithName(routine, argument)) return call;
+  return second_.WithName(routine, argument);
+}
+
+std::function<void(float)> PairedHudCalls::Volume(const std::string& routine) const {
+  if (auto call = first_.Volume(routine)) return call;
+  return second_.Volume(routine);
+}
+
+std::string PairedHudCalls::VolumeRoutines() const { return first_.VolumeRoutines(); }
+
 }  // namespace mt::content

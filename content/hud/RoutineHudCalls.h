@@ -81,4 +81,22 @@ class RoutineHudCalls final : public HudCalls {
   HudRoutines<Manager> routines_;
 };
 
+/// Two sets of routines as one, for a scene whose controls call two components: a routine the
+/// first does not know is looked up in the second.
+class PairedHudCalls final : public HudCalls {
+ public:
+  PairedHudCalls(const HudCalls& first, const HudCalls& second) : first_(first), second_(second) {}
+
+  Argument ArgumentOf(const std::string& routine) const override;
+  std::function<void()> Plain(const std::string& routine) const override;
+  std::function<void()> WithNumber(const std::string& routine, int argument) const override;
+  std::function<void()> WithName(const std::string& routine, const std::string& argument) const override;
+  std::function<void(float)> Volume(const std::string& routine) const override;
+  std::string VolumeRoutines() const override;
+
+ private:
+  const HudCalls& first_;
+  const HudCalls& second_;
+};
+
 }  // namespace mt::content

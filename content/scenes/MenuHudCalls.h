@@ -1,8 +1,7 @@
 #pragma once
-// What the menu's buttons call: the routines of the menu manager and of the screen switcher, by
-// name or with an argument.
-#include "content/hud/HudCalls.h"
-#include "platform/core/Ref.h"
+// What the menu's controls call with an argument: the routines of the menu manager and of the
+// screen switcher, by the names the HUD files call them.
+#include "content/hud/RoutineHudCalls.h"
 
 namespace mt {
 class MainMenuManager;
@@ -11,21 +10,7 @@ class MenuScreens;
 
 namespace mt::content {
 
-class MenuHudCalls : public HudCalls {
- public:
-  MenuHudCalls(MainMenuManager& menu, MenuScreens& screens);
-
-  Argument ArgumentOf(const std::string& routine) const override;
-  std::function<void()> Plain(const std::string& routine) const override;
-  std::function<void()> WithNumber(const std::string& routine, int argument) const override;
-  std::function<void()> WithName(const std::string& routine, const std::string& argument) const override;
-  /// The menu's sliders show progress; none of them calls anything.
-  std::function<void(float)> Volume(const std::string& routine) const override;
-  std::string VolumeRoutines() const override;
-
- private:
-  engine::Ref<MainMenuManager> menu_;
-  engine::Ref<MenuScreens> screens_;
-};
+HudRoutines<MainMenuManager> MenuHudRoutines();
+HudRoutines<MenuScreens> MenuScreenRoutines();
 
 }  // namespace mt::content

@@ -62,11 +62,13 @@ struct GameLevels {
 };
 
 void BuildHud(engine::Scene& scene, const MenuSceneData& data, const TextTable& texts, const GameLevels& levels,
-              MainMenuManager& menu, MenuScreens& screens) {
+              MainMenuManager& menu, MenuScreens& screens, AudioManager& audio) {
   const UiSprites sprites;
   menu.loadscreen = sprites.loading();
   const int language = scene.engine().store().GetInt(keys::kLanguage);
-  const MenuHudCalls calls(menu, screens);
+  const RoutineHudCalls<MainMenuManager> menuCalls(menu, audio, MenuHudRoutines());
+  const RoutineHudCalls<MenuScreens> screenCalls(screens, audio, MenuScreenRoutines());
+  const PairedHudCalls calls(menuCalls, screenCalls);
   const HudContext context{scene, sprites, texts, language, calls, engine::InputState::Get().bindings()};
   for (const std::string& stem : MenuHudFiles()) {
     const std::filesystem::path file = data.hud / (stem + ".json");
@@ -106,7 +108,7 @@ void BuildMenuSceneFrom(engine::Scene& scene, const MenuSceneData& data) {
   menu.AManager = &audio;
   BuildMenuAudio(scene, managerObject, audio);
   BuildGarage(scene, menu, garage, data.vehicles);
-  BuildHud(scene, data, texts, {levels, stunt}, menu, screens);
+  BuildHud(scene, data, texts, {levels, stunt}, menu, screens, audio);
   scene.CreateObject("Advertising").AddComponent<engine::Advertising>(
       engine::AdvertRequestFlags{std::string(keys::kPauseAdCall), std::string(keys::kLvlCompleteAdCall),
                                  std::string(keys::kRewardAdCall)});
