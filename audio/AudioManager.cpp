@@ -96,4 +96,22 @@ void AudioManager::PlaySignal(int index) {
   audioplay->Play();
 }
 
+void AudioManager::SoundSwitched(bool on, const engine::Ref<engine::Slider>& volume) {
+  soundcheck = on;
+  Show(volume.get(), on);
+  store().SetInt(keys::kSoundOn, on ? 0 : 1);
+  if (on) Smallclip_Sound();  // the click that says sound is back
+}
+
+void AudioManager::MusicSwitched(bool on, const engine::Ref<engine::Slider>& volume) {
+  if (!BG_mainmenu) {
+    engine::log::Warn("AudioManager: a music switch but no music source in the scene");
+    return;
+  }
+  Show(volume.get(), on);
+  store().SetInt(keys::kMusicOn, on ? 0 : 1);
+  if (on) BG_mainmenu->Play();
+  else BG_mainmenu->Stop();
+}
+
 }  // namespace mt

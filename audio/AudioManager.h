@@ -47,6 +47,12 @@ class AudioManager : public engine::Component {
   void Smallclip_Sound();
   /// Plays entry `index` of Music_gameply on the first effect source (start lights).
   void PlaySignal(int index);
+  /// A pause menu's sound switch turned on or off: clicks follow it, its volume slider shows with
+  /// it, the choice is saved ("soundon" 0 is on), and turning it on clicks.
+  void SoundSwitched(bool on, const engine::Ref<engine::Slider>& volume);
+  /// A pause menu's music switch turned on or off: the music plays or stops, its slider shows
+  /// with it, and the choice is saved ("musicon" 0 is on).
+  void MusicSwitched(bool on, const engine::Ref<engine::Slider>& volume);
 
  private:
   void ApplyMusicSwitch();

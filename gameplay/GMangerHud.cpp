@@ -177,23 +177,15 @@ void GManger::SoundBtn() {
     engine::log::Warn("GManger::SoundBtn: the sound toggle or the audio manager is not set");
     return;
   }
-  const bool on = soundbtn->isOn();
-  AManager->soundcheck = on;
-  ShowWidget(soundsld, on, "soundsld");
-  store().SetInt(keys::kSoundOn, on ? 0 : 1);
-  if (on) AManager->Smallclip_Sound();  // the click that says sound is back
+  AManager->SoundSwitched(soundbtn->isOn(), soundsld);
 }
 
 void GManger::Music_Btn() {
-  if (!musicbtn || !AManager || !AManager->BG_mainmenu) {
-    engine::log::Warn("GManger::Music_Btn: the music toggle, the audio manager or its music source is not set");
+  if (!musicbtn || !AManager) {
+    engine::log::Warn("GManger::Music_Btn: the music toggle or the audio manager is not set");
     return;
   }
-  const bool on = musicbtn->isOn();
-  ShowWidget(musicsld, on, "musicsld");
-  store().SetInt(keys::kMusicOn, on ? 0 : 1);
-  if (on) AManager->BG_mainmenu->Play();
-  else AManager->BG_mainmenu->Stop();
+  AManager->MusicSwitched(musicbtn->isOn(), musicsld);
 }
 
 void GManger::CheckSound() {
