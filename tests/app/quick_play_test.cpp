@@ -6,23 +6,13 @@
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunProcess.h"
+#include "tests/support/SaveDump.h"
 
 namespace {
 
 using mt::test::GameBinary;
 using mt::test::RunProcess;
-
-std::string Value(const std::string& dump, const std::string& key) {
-  const std::string start = key + "\t";
-  for (std::size_t at = 0; at < dump.size();) {
-    const std::size_t end = dump.find('\n', at);
-    const std::string line = dump.substr(at, end - at);
-    if (line.rfind(start, 0) == 0) return line.substr(line.find('\t', start.size()) + 1);
-    if (end == std::string::npos) break;
-    at = end + 1;
-  }
-  return "";
-}
+using mt::test::DumpValue;
 
 TEST(QuickPlay, AnAutopilotLapRaceRunsToTheResultScreenAndPaysOut) {
   mt::test::TempDir dir;
@@ -37,14 +27,14 @@ TEST(QuickPlay, AnAutopilotLapRaceRunsToTheResultScreenAndPaysOut) {
   EXPECT_TRUE(first != std::string::npos && green != std::string::npos && first < green) << run.err;
 
   const std::string dump = RunProcess(GameBinary(), {"save", "dump", "--save-file", save}).out;
-  const int cash = std::stoi(Value(dump, "cash"));
+  const int cash = std::stoi(DumpValue(dump, "cash"));
   EXPECT_NE(cash, 1000) << "the place reached pays (or costs) something";
-  EXPECT_NE(Value(dump, "LowerDvc"), "") << "quick play measures the device as the splash does";
+  EXPECT_NE(DumpValue(dump, "LowerDvc"), "") << "quick play measures the device as the splash does";
   // Lap level 19 pays its prize plus 60 for a win; a loss pays 400 less and 20.
-  if (Value(dump, "firsttime_racelaps19") == "1") {
-    EXPECT_EQ(Value(dump, "RaceLapsmode"), "2") << dump;
+  if (DumpValue(dump, "firsttime_racelaps19") == "1") {
+    EXPECT_EQ(DumpValue(dump, "RaceLapsmode"), "2") << dump;
   } else {
-    EXPECT_EQ(Value(dump, "firsttime_Racelaps19"), "1") << dump;
+    EXPECT_EQ(DumpValue(dump, "firsttime_Racelaps19"), "1") << dump;
   }
 }
 

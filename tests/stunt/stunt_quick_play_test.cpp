@@ -4,23 +4,13 @@
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunProcess.h"
+#include "tests/support/SaveDump.h"
 
 namespace {
 
 using mt::test::GameBinary;
 using mt::test::RunProcess;
-
-std::string Value(const std::string& dump, const std::string& key) {
-  const std::string start = key + "\t";
-  for (std::size_t at = 0; at < dump.size();) {
-    const std::size_t end = dump.find('\n', at);
-    const std::string line = dump.substr(at, end - at);
-    if (line.rfind(start, 0) == 0) return line.substr(line.find('\t', start.size()) + 1);
-    if (end == std::string::npos) break;
-    at = end + 1;
-  }
-  return "";
-}
+using mt::test::DumpValue;
 
 TEST(StuntQuickPlay, TheFirstCourseIsPlayedToItsFinishAndPays) {
   mt::test::TempDir dir;
@@ -31,10 +21,10 @@ TEST(StuntQuickPlay, TheFirstCourseIsPlayedToItsFinishAndPays) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("loading scene 3 (Stunt)"), std::string::npos) << run.err;
   const std::string dump = RunProcess(GameBinary(), {"save", "dump", "--save-file", save}).out;
-  EXPECT_NE(Value(dump, "Race").find("stuntlevel"), std::string::npos) << dump;
-  EXPECT_EQ(Value(dump, "currentlevel"), "0");
-  EXPECT_EQ(Value(dump, "stuntlevel"), "1") << "the second course is open";
-  EXPECT_EQ(Value(dump, "cash"), "1500") << "the first course pays 500 when driven clean";
+  EXPECT_NE(DumpValue(dump, "Race").find("stuntlevel"), std::string::npos) << dump;
+  EXPECT_EQ(DumpValue(dump, "currentlevel"), "0");
+  EXPECT_EQ(DumpValue(dump, "stuntlevel"), "1") << "the second course is open";
+  EXPECT_EQ(DumpValue(dump, "cash"), "1500") << "the first course pays 500 when driven clean";
 }
 
 TEST(StuntQuickPlay, BadStuntCoursesAreRefusedWithTwo) {
