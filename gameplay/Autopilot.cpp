@@ -27,26 +27,21 @@ int WaypointAhead(const std::vector<glm::vec3>& points, bool closedLoop, const g
 
 }  // namespace
 
-bool Autopilot::Attach(engine::GameObject& truck, const LevelData& level) {
+bool Autopilot::TakeOver(engine::GameObject& truck, const LevelData& level) {
   if (!level.playerRoute) {
     engine::log::Warn("autopilot: level '", level.gameObject().name(), "' has no player route; driving by hand");
     return false;
   }
   auto* driver = truck.GetComponent<engine::AIDriver>();
   if (!driver) driver = &truck.AddComponent<engine::AIDriver>();
+  // Not the route's first waypoint: an open route begins on the road behind the grid, and the
+  // truck would turn round and drive back to it.
+  const engine::WaypointContainer& route = *level.playerRoute;
   driver->waypointsContainer = level.playerRoute;
-  driver->currentWaypoint = 0;
+  driver->currentWaypoint = WaypointAhead(route.Points(), route.closedLoop, truck.transform().position());
   driver->setEnabled(true);
   if (auto* hands = truck.GetComponent<engine::PlayerDriver>()) hands->setEnabled(false);
   engine::log::Info("autopilot drives '", truck.name(), "'");
-  return true;
-}
-
-bool Autopilot::TakeOver(engine::GameObject& truck, const LevelData& level) {
-  if (!Attach(truck, level)) return false;
-  const engine::WaypointContainer& route = *level.playerRoute;
-  truck.GetComponent<engine::AIDriver>()->currentWaypoint =
-      WaypointAhead(route.Points(), route.closedLoop, truck.transform().position());
   return true;
 }
 

@@ -11,11 +11,9 @@ class LevelData;
 
 class Autopilot {
  public:
-  /// Gives the truck a computer driver on the level's player route and switches off any other
+  /// Gives the truck a computer driver on the level's player route, heading for the waypoint
+  /// ahead of where the truck stands (on its spawn or mid-event), and switches off any other
   /// driver of it. False (and logged) when the level has no player route.
-  static bool Attach(engine::GameObject& truck, const LevelData& level);
-  /// Attach mid-event: the computer drives on from the waypoint ahead of the truck, not back
-  /// to the route's first one.
   static bool TakeOver(engine::GameObject& truck, const LevelData& level);
   /// Hands the truck back to the player: the computer driver stops, the player's hands drive.
   static void Release(engine::GameObject& truck);

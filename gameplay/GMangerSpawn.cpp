@@ -118,7 +118,7 @@ void SpawnPlayer(GManger& gm, const LevelData& level) {
   if (ModeOf(gm) == EventMode::Race) WritePlayerTexts(gm, level);
   // The player's hands are always wired, so the autopilot can hand the truck back mid-event.
   AttachPlayerDriver(gm, car);
-  if (RunWide().autopilot) Autopilot::Attach(car, level);
+  if (RunWide().autopilot) Autopilot::TakeOver(car, level);
 }
 
 }  // namespace

@@ -167,7 +167,16 @@ TEST(PilotAutopilot, SwitchedOnBeforeTheEventItDrivesTheTruckFromTheStart) {
   ASSERT_NE(truck, nullptr);
   ASSERT_NE(truck->GetComponent<engine::AIDriver>(), nullptr);
   EXPECT_TRUE(truck->GetComponent<engine::AIDriver>()->enabled());
-  EXPECT_EQ(truck->GetComponent<engine::AIDriver>()->currentWaypoint, 0);
+  // A sprint's route begins on the road behind the grid: the computer heads for the waypoint
+  // just ahead of the spawn, not back to the route's first one.
+  const std::vector<glm::vec3> route = g.level()->playerRoute->Points();
+  const int heading = truck->GetComponent<engine::AIDriver>()->currentWaypoint;
+  ASSERT_GT(heading, 0);
+  ASSERT_LT(std::size_t(heading), route.size());
+  const glm::vec3 at = truck->transform().position(), nose = truck->transform().forward();
+  EXPECT_LT(glm::dot(route[0] - at, nose), 0.0f) << "the route's first waypoint is behind the grid";
+  EXPECT_GT(glm::dot(route[std::size_t(heading)] - at, nose), 0.0f) << "the waypoint it heads for is ahead";
+  EXPECT_LT(glm::dot(route[std::size_t(heading) - 1] - at, nose), 4.0f) << "and it is the first one ahead";
   // The player's hands are there to take the truck back.
   ASSERT_NE(truck->GetComponent<engine::PlayerDriver>(), nullptr);
   EXPECT_FALSE(truck->GetComponent<engine::PlayerDriver>()->enabled());
