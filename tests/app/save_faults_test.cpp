@@ -201,24 +201,36 @@ TEST_F(ReadOnlySave, AWindowedGameTellsThePlayerOnceInTheirLanguage) {
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+/// Lets every user read and enter everything below `root` (a test's own folder).
+void OpenToEveryone(const std::filesystem::path& root) {
+  std::filesystem::permissions(root, std::filesystem::perms::all);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+}
+
 TEST(SaveFaults, ASaveThePlayerMayNotOpenIsLeftExactlyAsItIs) {
-  TempDir dir, state;
+  TempDir dir, state, data;
   const auto save = dir / "save.db";
   ASSERT_EQ(Game({"save", "set", "cash", "int", "1000"}, save).status, 0);
   std::string program = GameBinary();
   std::vector<std::string> args = With(kShortRun, save);
+  std::vector<std::string> env = {"XDG_STATE_HOME=" + state.path().string()};
   if (geteuid() == 0) {
-    // Root may open anything; as another user the file is someone else's, mode 0600.
+    // Root may open anything; as another user the file is someone else's, mode 0600. That user
+    // must still read the game's data, which may sit in a folder only root may enter.
     if (!std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv to run the game as another user";
     program = "/usr/bin/setpriv";
     args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", GameBinary()});
     std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    std::filesystem::permissions(state.path(), std::filesystem::perms::all);
+    std::filesystem::copy(engine::DataDir(), data / "data", std::filesystem::copy_options::recursive);
+    OpenToEveryone(data.path());
+    OpenToEveryone(state.path());
+    env.push_back("MT_DATA_DIR=" + (data / "data").string());
   } else {
     std::filesystem::permissions(save, std::filesystem::perms::none);
   }
   const std::string before = Listing(dir.path());
-  const auto run = RunProcess(program, args, {"XDG_STATE_HOME=" + state.path().string()});
+  const auto run = RunProcess(program, args, env);
   std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(run.status, kExitNotSaved) << run.err;
   EXPECT_EQ(Count(run.err, "[error]"), 1) << run.err;
