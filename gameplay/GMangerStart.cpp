@@ -154,7 +154,9 @@ void GManger::PlaceIntroCamera() {
 }
 
 void GManger::SetTrucksControl(bool on) {
-  if (racemanager && racemanager->Rc_Controller) racemanager->Rc_Controller->canControl = on;
+  // Asked of the truck itself: right after the spawn its own start has not yet cached it.
+  auto* controller = racemanager ? racemanager->gameObject().GetComponent<engine::CarController>() : nullptr;
+  if (controller) controller->canControl = on;
   else engine::log::Warn("GManger: the player's truck has no car controller to switch");
   for (const auto& enemy : Totalenemy)
     if (enemy)

@@ -52,6 +52,7 @@ TEST_F(StartTimeline, LoadingScreenForOneSecondThenTheTrucksStandStill) {
   EXPECT_EQ(g.gm->levelprice->text, "2500");
   g.fx.RunFor(0.9);
   EXPECT_TRUE(g.gm->LoadingScreen->activeSelf());
+  EXPECT_FALSE(PlayerControl()) << "the player's keys drive nothing under the loading screen";
   g.fx.RunFor(0.2);
   EXPECT_FALSE(g.gm->LoadingScreen->activeSelf());
   EXPECT_EQ(g.gm->leveltype->text, "");

@@ -123,6 +123,7 @@ TEST_F(PlayerRaceLaps, EveryLapButTheLastReloadsThePlayersMarkers) {
 
 TEST_F(PlayerRaceLaps, CheckpointsAddTimeAndTheLastOneWinsTheRace) {
   BuildRace(g, 30);  // two checkpoints
+  g.RunToGreen();
   g.clocks->checkstarttime = 3.0f;
   g.clocks->checkPointtimer = 20.0f;
   EXPECT_EQ(g.gm->checkpoints->text, "Check Points :0/2");
@@ -130,7 +131,7 @@ TEST_F(PlayerRaceLaps, CheckpointsAddTimeAndTheLastOneWinsTheRace) {
   EXPECT_FLOAT_EQ(g.clocks->checkstarttime, 23.0f);
   EXPECT_EQ(g.gm->checkpoints->text, "Check Points: 1/2");
   EXPECT_FALSE(g.Gate("RaceCheckPoints", 0)->activeSelf());
-  EXPECT_TRUE(g.player()->Rc_Controller->canControl);
+  EXPECT_TRUE(g.player()->Rc_Controller->canControl) << "a checkpoint passed leaves the player driving";
   g.fx.RunFor(4.9);
   EXPECT_FALSE(g.Gate("RaceCheckPoints", 0)->activeSelf());
   g.fx.RunFor(0.2);
