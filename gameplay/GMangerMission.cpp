@@ -8,7 +8,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
-#include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
 #include "race/LapTimeManager.h"
@@ -18,42 +17,19 @@
 namespace mt {
 namespace {
 
-constexpr int kRightToLeftLanguage = 1;  // Arabic: shaped by the label's right-to-left component
 constexpr float kMissionFailedDelaySeconds = 4.0f;
 constexpr float kFinalLapBannerSeconds = 3.0f;
 
-/// The localized label rule on MissionStatus: entry "language" of `texts`, the right-to-left
-/// language through the shaping component, any other as plain text with the component off.
-void ShowMissionStatus(GManger& gm, const std::vector<std::string>& texts) {
-  if (!gm.MissionStatus || texts.empty()) {
-    engine::log::Warn("GManger: no mission status label or no mission texts in the scene");
-    return;
-  }
-  int language = gm.store().GetInt(keys::kLanguage);
-  if (language < 0 || static_cast<std::size_t>(language) >= texts.size()) {
-    engine::log::Warn("GManger: no mission text for language ", language, "; showing language 0");
-    language = 0;
-  }
-  auto* shaper = gm.MissionStatus->gameObject().GetComponent<engine::RtlText>();
-  if (language == kRightToLeftLanguage) {
-    if (!shaper) {
-      engine::log::Warn("GManger: the mission status label has no right-to-left component");
-      return;
-    }
-    shaper->setSourceText(texts[kRightToLeftLanguage]);
-    shaper->setEnabled(true);
-    shaper->Refresh();
-    return;
-  }
-  SetLabel(gm.MissionStatus, texts[static_cast<std::size_t>(language)], "MissionStatus");
-  if (shaper) shaper->setEnabled(false);
-}
 
 }  // namespace
 
-void GManger::Lang_localization_MissionComp() { ShowMissionStatus(*this, missionCompleteStatus); }
+void GManger::Lang_localization_MissionComp() {
+  SetLocalizedLabel(MissionStatus, missionCompleteStatus, store().GetInt(keys::kLanguage), "MissionStatus");
+}
 
-void GManger::Lang_localization_MissionFailed() { ShowMissionStatus(*this, missionfailedStatus); }
+void GManger::Lang_localization_MissionFailed() {
+  SetLocalizedLabel(MissionStatus, missionfailedStatus, store().GetInt(keys::kLanguage), "MissionStatus");
+}
 
 // The banner announces the last lap; left up it would cover the road for a whole lap.
 void GManger::finalLapcheck() {

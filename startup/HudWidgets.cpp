@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
 
 namespace mt {
@@ -29,6 +30,33 @@ void SetLabel(const engine::Ref<engine::Text>& label, std::string text, std::str
   }
   label->text = std::move(text);
   label->rightToLeft = false;
+}
+
+void SetLocalizedLabel(const engine::Ref<engine::Text>& label, const std::vector<std::string>& texts, int language,
+                       std::string_view what) {
+  constexpr int kRightToLeftLanguage = 1;  // Arabic
+  if (!label || texts.empty()) {
+    engine::log::Warn("HUD label '", what, "' or its texts per language are not set in the scene");
+    return;
+  }
+  if (language < 0 || static_cast<std::size_t>(language) >= texts.size()) {
+    engine::log::Warn("HUD label '", what, "' has no text for language ", language, "; showing language 0");
+    language = 0;
+  }
+  const std::string& text = texts[static_cast<std::size_t>(language)];
+  auto* shaper = label->gameObject().GetComponent<engine::RtlText>();
+  if (language == kRightToLeftLanguage) {
+    if (!shaper) {
+      engine::log::Warn("HUD label '", what, "' has no right-to-left component");
+      return;
+    }
+    shaper->setSourceText(text);
+    shaper->setEnabled(true);
+    shaper->Refresh();
+    return;
+  }
+  SetLabel(label, text, what);
+  if (shaper) shaper->setEnabled(false);
 }
 
 void SetSpriteAt(const std::vector<engine::Ref<engine::Image>>& images, int index,

@@ -29,6 +29,11 @@ void ShowWidget(const engine::Ref<Widget>& widget, bool visible, std::string_vie
 }
 /// Writes a label's text (as plain left-to-right text).
 void SetLabel(const engine::Ref<engine::Text>& label, std::string text, std::string_view what);
+/// The localized label rule: entry `language` of `texts` (one per language; a language without
+/// one shows entry 0), the right-to-left language through the label's shaping component, any
+/// other as plain text with that component off.
+void SetLocalizedLabel(const engine::Ref<engine::Text>& label, const std::vector<std::string>& texts, int language,
+                       std::string_view what);
 /// Gives image `index` of a list a sprite; an index outside the list is logged and skipped.
 void SetSpriteAt(const std::vector<engine::Ref<engine::Image>>& images, int index,
                  const std::shared_ptr<engine::Sprite>& sprite, std::string_view what);

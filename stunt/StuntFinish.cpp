@@ -6,7 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/services/Advertising.h"
 #include "platform/store/SaveStore.h"
-#include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
 #include "startup/SaveKeys.h"
 #include "stunt/StuntAnalytics.h"
@@ -21,7 +20,6 @@ namespace {
 constexpr double kResultDelaySeconds = 1.0;
 constexpr float kFinishButtonsDelaySeconds = 3.0f;
 constexpr int kRatingEvery = 3;
-constexpr int kRightToLeftLanguage = 1;
 
 /// Finishing a course opens the next; after the last one the key names the last course.
 void WriteProgress(Stunt_gManager& gm) {
@@ -57,28 +55,6 @@ void PayReward(Stunt_gManager& gm) {
   ShowWidget(gm.cash, true, "cash");
 }
 
-/// The localized label rule on MissionStatus: the right-to-left language through the label's
-/// shaping component, every other language as plain text with the component off.
-void ShowMissionStatus(Stunt_gManager& gm, const std::vector<std::string>& texts) {
-  if (!gm.MissionStatus || texts.empty()) {
-    engine::log::Warn("Stunt_gManager: no mission status label or no mission texts in the scene");
-    return;
-  }
-  int language = gm.store().GetInt(keys::kLanguage);
-  if (language < 0 || static_cast<std::size_t>(language) >= texts.size()) {
-    engine::log::Warn("Stunt_gManager: no mission text for language ", language, "; showing language 0");
-    language = 0;
-  }
-  auto* shaper = gm.MissionStatus->gameObject().GetComponent<engine::RtlText>();
-  if (language == kRightToLeftLanguage && shaper) {
-    shaper->setSourceText(texts[static_cast<std::size_t>(language)]);
-    shaper->setEnabled(true);
-    shaper->Refresh();
-    return;
-  }
-  SetLabel(gm.MissionStatus, texts[static_cast<std::size_t>(language)], "MissionStatus");
-  if (shaper) shaper->setEnabled(false);
-}
 
 }  // namespace
 
@@ -105,8 +81,12 @@ void Stunt_gManager::ActiveFinishBtn() {
   ShowObject(FinishButtons, true, "FinishButtons");
 }
 
-void Stunt_gManager::Lang_localization_MissionComp() { ShowMissionStatus(*this, missionCompleteStatus); }
+void Stunt_gManager::Lang_localization_MissionComp() {
+  SetLocalizedLabel(MissionStatus, missionCompleteStatus, store().GetInt(keys::kLanguage), "MissionStatus");
+}
 
-void Stunt_gManager::Lang_localization_MissionFailed() { ShowMissionStatus(*this, missionfailedStatus); }
+void Stunt_gManager::Lang_localization_MissionFailed() {
+  SetLocalizedLabel(MissionStatus, missionfailedStatus, store().GetInt(keys::kLanguage), "MissionStatus");
+}
 
 }  // namespace mt
