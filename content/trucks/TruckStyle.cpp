@@ -42,13 +42,40 @@ const std::vector<TruckStyle>& RaceTruckStyles() {
 const std::vector<TruckStyle>& CombatTruckStyles() {
   static const std::vector<TruckStyle> styles = [] {
     std::vector<TruckStyle> s;
-    // Iron Ram, War Wagon.
+    // Iron Ram, War Wagon, Steel Hornet, Siege Beast.
     s.push_back(Style("combat_truck_1", {0.3f, 0.36f, 0.22f, 1}, {0.1f, 0.1f, 0.1f, 1}, 3, {0.9f, 0.8f, 0.2f, 1},
                       CabShape::Tall, 1.05f));
     s.back().bullBar = s.back().rollBar = true;
     s.push_back(Style("combat_truck_2", {0.55f, 0.1f, 0.1f, 1}, {0.15f, 0.15f, 0.15f, 1}, 1, {1.0f, 0.6f, 0.1f, 1},
                       CabShape::Low, 1.0f));
     s.back().stacks = s.back().spoiler = true;
+    s.push_back(Style("combat_truck_3", {0.85f, 0.65f, 0.05f, 1}, {0.08f, 0.08f, 0.08f, 1}, 2, {0.1f, 0.1f, 0.1f, 1},
+                      CabShape::Pickup, 0.96f));
+    s.back().lightBar = s.back().spoiler = true;
+    s.push_back(Style("combat_truck_4", {0.2f, 0.22f, 0.25f, 1}, {0.6f, 0.6f, 0.62f, 1}, 0, {0.9f, 0.2f, 0.1f, 1},
+                      CabShape::Long, 1.1f));
+    s.back().bullBar = s.back().rollBar = s.back().lightBar = s.back().stacks = true;
+    return s;
+  }();
+  return styles;
+}
+
+const std::vector<TruckStyle>& CombatEnemyStyles() {
+  static const std::vector<TruckStyle> styles = [] {
+    std::vector<TruckStyle> s;
+    // Scrap Hound, Bone Crusher, Viper, Warlord: dull, soot-stained paint with no decals.
+    s.push_back(Style("combat_enemy_1", {0.35f, 0.3f, 0.25f, 1}, {0.12f, 0.1f, 0.09f, 1}, -1, {0.7f, 0.6f, 0.5f, 1},
+                      CabShape::Pickup, 1.0f));
+    s.back().rollBar = true;
+    s.push_back(Style("combat_enemy_2", {0.25f, 0.28f, 0.3f, 1}, {0.05f, 0.05f, 0.05f, 1}, -1, {0.8f, 0.8f, 0.8f, 1},
+                      CabShape::Tall, 1.06f));
+    s.back().bullBar = s.back().stacks = true;
+    s.push_back(Style("combat_enemy_3", {0.15f, 0.4f, 0.12f, 1}, {0.1f, 0.1f, 0.1f, 1}, -1, {0.9f, 0.9f, 0.2f, 1},
+                      CabShape::Low, 0.97f));
+    s.back().spoiler = true;
+    s.push_back(Style("combat_enemy_4", {0.45f, 0.05f, 0.05f, 1}, {0.05f, 0.05f, 0.05f, 1}, -1, {0.9f, 0.9f, 0.9f, 1},
+                      CabShape::Long, 1.08f));
+    s.back().bullBar = s.back().rollBar = s.back().lightBar = true;
     return s;
   }();
   return styles;

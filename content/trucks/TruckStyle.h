@@ -24,6 +24,8 @@ struct TruckStyle {
 const std::vector<TruckStyle>& RaceTruckStyles();
 /// The player's combat trucks, in the order of the saved "selectedCombatCar".
 const std::vector<TruckStyle>& CombatTruckStyles();
+/// The armed enemies of the combat events, by enemy slot.
+const std::vector<TruckStyle>& CombatEnemyStyles();
 /// The race opponents, by opponent slot.
 const std::vector<TruckStyle>& OpponentStyles();
 
