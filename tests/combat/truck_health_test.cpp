@@ -14,20 +14,20 @@ TEST(TruckHealth, TheBarColourFollowsTheHitsAndKeepsItOnTheBandEdges) {
   using C = HealthColour;
   struct Case {
     std::vector<float> hits;  // 0 stands for a hit taken behind the shield
-    float points;
+    float points, fill;  // fill: the bar after the last hit that counted
     C colour;
     bool down;
   };
   const Case cases[] = {
-      {{20}, 80, C::Green, false},
-      {{25}, 75, C::Green, false},          // three quarters: green stays green
-      {{70}, 30, C::Yellow, false},
-      {{70, 5}, 25, C::Yellow, false},      // a quarter: yellow stays yellow
-      {{80}, 20, C::Red, false},
-      {{80, 0}, 20, C::Red, false},         // the shield keeps health but the bar is recoloured
-      {{30, 70}, 0, C::Red, true},          // enemy: 30 then 70 destroys
-      {{30, 80}, 0, C::Red, true},          // past empty reads as 0
-      {{100, 15, 15}, 0, C::Red, true},     // every later hit reports it down again
+      {{20}, 80, 0.8f, C::Green, false},
+      {{25}, 75, 0.75f, C::Green, false},          // three quarters: green stays green
+      {{70}, 30, 0.3f, C::Yellow, false},
+      {{70, 5}, 25, 0.25f, C::Yellow, false},      // a quarter: yellow stays yellow
+      {{80}, 20, 0.2f, C::Red, false},
+      {{80, 0}, 20, 0.2f, C::Red, false},         // the shield keeps health but the bar is recoloured
+      {{30, 70}, 0, 0.0f, C::Red, true},          // enemy: 30 then 70 destroys
+      {{30, 80}, 0, -0.1f, C::Red, true},          // past empty reads as 0
+      {{100, 15, 15}, 0, 0.0f, C::Red, true},     // later hits leave the bar alone but report it down again
   };
   for (const Case& c : cases) {
     std::string label;
@@ -38,6 +38,7 @@ TEST(TruckHealth, TheBarColourFollowsTheHitsAndKeepsItOnTheBandEdges) {
       label += std::to_string(static_cast<int>(hit)) + " ";
     }
     EXPECT_FLOAT_EQ(h.points, c.points) << label;
+    EXPECT_FLOAT_EQ(h.fraction, c.fill) << label;
     EXPECT_EQ(h.colour, c.colour) << label;
     EXPECT_EQ(down, c.down) << label;
   }
