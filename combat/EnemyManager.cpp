@@ -35,6 +35,9 @@ EnemyManager::EnemyManager() {
 }
 
 void EnemyManager::Start() {
+  // The spawner hands these over; a truck placed in the scene by hand finds its own.
+  if (!Rb) Rb = gameObject().GetComponent<engine::Rigidbody>();
+  if (!Rc_Controller) Rc_Controller = gameObject().GetComponent<engine::CarController>();
   if (bodyTex) {
     bodyTex->setMainTexture(enemytex);
     bodyTex->SetTexture(engine::kDecalTex, nullptr);

@@ -29,9 +29,8 @@ void Sheild::Update() {
     const double scrolled = std::fmod(time.time() * scrollSpeed, 1.0);
     rend->material()->setMainTextureOffset({static_cast<float>(scrolled), 0.0f});
   }
-  const bool over = clock.Tick(time.deltaTime());
-  if (Gm) Gm->combatHud().SetShieldSliderValue(static_cast<float>(clock.shown));
-  if (over) Drop();
+  if (clock.Tick(time.deltaTime())) Drop();  // the slider hides on its last reading, 1
+  else if (Gm) Gm->combatHud().SetShieldSliderValue(static_cast<float>(clock.shown));
 }
 
 void Sheild::Drop() {

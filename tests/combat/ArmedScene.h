@@ -62,12 +62,10 @@ inline EnemyManager& AddEnemy(engine::Scene& s, ArmedEventsLog& gm, int number, 
   engine::GameObject& truck = s.CreateObject("Enemy" + std::to_string(number));
   truck.setTag("Enemy");
   truck.transform().setPosition(at);
-  auto& car = truck.AddComponent<engine::CarController>();
+  truck.AddComponent<engine::CarController>();  // brings the body; the truck takes both at start
   auto& em = truck.AddComponent<EnemyManager>();
   em.gm = &gm;
   em.Carnumber = number;
-  em.Rc_Controller = &car;
-  em.Rb = truck.GetComponent<engine::Rigidbody>();
   em.Enemytargetimage = &Part(s, truck, "Target", false);
   em.explosion = &Part(s, truck, "Explosion", false);
   em.barrelGun = &Part(s, truck, "Gun1");
