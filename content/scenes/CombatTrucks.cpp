@@ -177,6 +177,7 @@ engine::ObjectTemplate CombatEnemy(const TruckStyle& style, engine::TruckTuning 
     em.explosion = &Explosion(scene, truck, tuning.wheelRadius + 1.0f);
     em.destroySound = &Bang(truck);
     em.launcherblast = engine::SharedGameClips().explosion;
+    em.hitSparks = SparkEffectTemplate();
     const float roof = RoofHeight(tuning);
     AddEnemyWeapons(scene, truck, em, tuning, roof);
     AddHealthBar(scene, truck, em, roof + 0.7f);

@@ -60,6 +60,28 @@ TEST(EnemyManager, ThirtyLeavesAYellowBarAndSeventyMoreDestroysIt) {
   EXPECT_FALSE(e.em->Launcherobj->activeSelf());
 }
 
+/// Marks a spark burst, so a test can count them.
+class Burst : public engine::Component {};
+
+engine::ObjectTemplate TestSparks() {
+  return [](engine::Scene& s) -> engine::GameObject& {
+    engine::GameObject& sparks = s.CreateObject("Sparks");
+    sparks.AddComponent<Burst>();
+    return sparks;
+  };
+}
+
+TEST(EnemyManager, EveryHitThrowsSparksThatGoHalfASecondLater) {
+  EnemyScene e;
+  e.em->hitSparks = TestSparks();
+  e.em->Damage(30);
+  e.em->Damage(100);
+  e.em->Damage(5);  // the wreck too
+  EXPECT_EQ(e.fx->scene().FindObjectsOfType<Burst>().size(), 3u);
+  e.fx->RunFor(0.6);
+  EXPECT_TRUE(e.fx->scene().FindObjectsOfType<Burst>().empty());
+}
+
 TEST(EnemyManager, HitsOnTheWreckReplayTheBangAndThePushButCountItOnce) {
   EnemyScene e;
   const float resting = e.em->Rb->velocity().y;
