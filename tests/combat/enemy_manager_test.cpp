@@ -137,10 +137,15 @@ TEST(EnemyManager, TheEngineFollowsTheCombatLevelAndBelowItTheTemplateStays) {
 TEST(EnemyManager, PastTheLastLapItStopsShootingAndIsFrozenFiveSecondsLater) {
   EnemyScene e;
   engine::Collider& line = test::Trigger(e.fx->scene(), "Lapcheck");
+  engine::GameObject& marker = e.fx->scene().CreateObject("Marker");
+  e.em->enemyposSystem = {&marker};
   for (int lap = 0; lap < 3; ++lap) {
+    marker.SetActive(false);
     e.em->OnTriggerEnter(line);
     e.em->OnTriggerEnter(line);  // the same crossing again: locked
     EXPECT_EQ(e.em->lap, lap + 2 > 3 ? 3 : lap + 2);
+    EXPECT_EQ(marker.activeSelf(), lap < 2) << "the markers come back for each lap still to drive";
+    EXPECT_TRUE(e.gun->enabled() == (lap < 2));
     e.fx->RunFor(5.1);
   }
   EXPECT_FALSE(e.em->Rc_Controller->canControl);
