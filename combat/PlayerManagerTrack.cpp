@@ -104,19 +104,16 @@ void PlayerManager::CountCombatLap(engine::GameObject& lapLine) {
     lap = level->laps;
     events.hud().ShowLaps(lap, level->laps);
     WinOnTheLap(lapLine);
-    FreezeOpponents();
   }
   lapcountercheck = false;
 }
 
 void PlayerManager::WinOnTheLap(engine::GameObject& lapLine) {
-  // With every enemy down, or the laps run, the race is the player's: it ends on this line.
+  // With every enemy down, or the laps run, the race ends on this line; any enemy left stops.
   playerpos = Place();
   lapcompleted = true;
   SetControl(false);
-  gm->hud().ShowFinishSign();
-  StartFinishSequence();
-  lapLine.SetActive(false);
+  HandOverFinish(lapLine);
 }
 
 }  // namespace mt

@@ -179,7 +179,7 @@ struct CombatLapCase {
 
 TEST_F(PlayerManagerTest, TheLapLineEndsTheRaceAtOnceWhenNoEnemyIsLeft) {
   const CombatLapCase cases[] = {
-      {0, {"Laps 2/3", "BestTime 1", "FinishSign", "FinishRace 0"}, true},
+      {0, {"Laps 2/3", "BestTime 1", "FinishSign", "FinishRace 0", "FreezeEnemyPosEnemyMode"}, true},
       {2, {"Laps 2/3", "BestTime 1"}, false},
   };
   for (const CombatLapCase& c : cases) {
