@@ -125,6 +125,7 @@ void MainMenuManager::ShowCombatGarage() {
     if (engine::Transform* stage = model ? model->transform().parent() : nullptr) stage->gameObject().SetActive(true);
     menu::Show(combatPlayerPro[*t].playerObject, true, "playerObject");
   }
+  CombatCarDetails();
   // The equipped weapon stands on the truck as the shop opens.
   RefitEquippedWeapon();
 }

@@ -9,9 +9,12 @@
 namespace mt::content {
 namespace {
 
+/// Big enough to read from the showroom's camera.
+constexpr float kWeaponScale = 1.6f;
+
 struct Metals {
-  std::shared_ptr<engine::Material> dark = engine::Material::Make("weapon_dark", {0.12f, 0.13f, 0.15f, 1});
-  std::shared_ptr<engine::Material> steel = engine::Material::Make("weapon_steel", {0.55f, 0.57f, 0.6f, 1});
+  std::shared_ptr<engine::Material> dark = engine::Material::Make("weapon_dark", {0.2f, 0.21f, 0.24f, 1});
+  std::shared_ptr<engine::Material> steel = engine::Material::Make("weapon_steel", {0.75f, 0.77f, 0.8f, 1});
   std::shared_ptr<engine::Material> warhead = engine::Material::Make("weapon_warhead", {0.85f, 0.2f, 0.12f, 1});
 };
 
@@ -27,9 +30,10 @@ void Barrel(MeshBatch& b, const std::shared_ptr<engine::Material>& m, glm::vec3 
 }
 
 engine::GameObject& Part(engine::Scene& scene, engine::GameObject& truck, const std::string& name, glm::vec3 at,
-                         MeshBatch& shape) {
+                         MeshBatch& shape, float scale = kWeaponScale) {
   engine::GameObject& part = scene.CreateObject(name, &truck.transform());
   part.transform().setLocalPosition(at);
+  part.transform().setLocalScale(glm::vec3(scale));
   shape.Emit(scene, &part.transform(), name + "_Mesh");
   part.SetActive(false);
   return part;
@@ -113,7 +117,7 @@ void MountGarageWeapons(engine::Scene& scene, engine::GameObject& truck, const e
   MeshBatch dome;
   const float span = 2.0f * tuning.wheelHardPoint.z + 2.0f * tuning.wheelRadius + 1.0f;
   dome.Add(bubble, UnitSphere(), Place({0, 0, 0}, 0, {span * 0.75f, span * 0.55f, span}));
-  record.shield = &Part(scene, truck, "shield", {0, tuning.wheelRadius + 0.8f, 0}, dome);
+  record.shield = &Part(scene, truck, "shield", {0, tuning.wheelRadius + 0.8f, 0}, dome, 1.0f);
 }
 
 engine::GameObject& MenuGunspark(engine::Scene& scene) {
