@@ -15,8 +15,8 @@ void Put(const Ref<Slider>& slider, float v) {
   if (slider) slider->SetValueWithoutNotify(v);
 }
 
-Material* Painted(const Ref<MeshRenderer>& indicator) {
-  return indicator && !indicator->materials.empty() ? indicator->materials.front().get() : nullptr;
+std::shared_ptr<Material> Painted(const Ref<MeshRenderer>& indicator) {
+  return indicator && !indicator->materials.empty() ? indicator->materials.front() : nullptr;
 }
 
 }  // namespace
@@ -66,14 +66,21 @@ void ColourPicker::Start() {
   }
 }
 
-void ColourPicker::OnEnable() {
-  // Opened again: the controls start from the colour the material wears now.
-  if (Material* target = Painted(indicator)) ShowColour(target->color());
+void ColourPicker::OnEnable() { TakeUpTarget(); }
+
+void ColourPicker::Update() {
+  if (Painted(indicator) != shown_.lock()) TakeUpTarget();
+}
+
+void ColourPicker::TakeUpTarget() {
+  const std::shared_ptr<Material> target = Painted(indicator);
+  shown_ = target;
+  if (target) ShowColour(target->color());
 }
 
 void ColourPicker::Paint() {
   ShowTints();
-  if (Material* target = Painted(indicator)) target->setColor(colour());
+  if (const std::shared_ptr<Material> target = Painted(indicator)) target->setColor(colour());
   else log::Warn("colour picker: its indicator has no material to paint");
 }
 

@@ -2,7 +2,10 @@
 // A colour picker: a hue strip, a saturation bar and a brightness bar (three sliders, so the
 // mouse drags them, the arrows or the pad's pad step a focused one, Tab walks them) and a swatch
 // showing the result. It paints the main colour of whatever material its indicator renderer
-// wears at that moment, live, as the controls move; shown again it starts from that colour.
+// wears at that moment, live, as the controls move; shown again, or pointed at another
+// material, it starts from that material's colour.
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -30,13 +33,19 @@ class ColourPicker : public Component {
   /// Puts the controls at `colour` without painting anything.
   void ShowColour(const glm::vec4& colour);
 
+  /// Listens to its sliders.
   void Start() override;
+  /// Takes up the painted material's colour.
   void OnEnable() override;
+  /// Takes up the colour of a material the indicator was given since.
+  void Update() override;
 
  private:
+  void TakeUpTarget();
   void Paint();
   void ShowTints();
   bool wired_ = false;
+  std::weak_ptr<Material> shown_;  // the material whose colour the controls were set from
 };
 
 }  // namespace engine

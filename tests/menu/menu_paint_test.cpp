@@ -221,6 +221,13 @@ TEST(MenuPaint, ThePickerPaintsTheBodyOrTheDecalItWasPointedAtAndStartsFromItsCo
   picker->hue->SetValue(0.0f);
   EXPECT_NEAR(glm::distance(truck.TruckstickerMat->color(), glm::vec4(1, 0, 0, 1)), 0.0f, 1e-4f);
   EXPECT_EQ(truck.Truck->color(), body);
+  // Pointed back at the body while it is open, the picker takes up the body's colour.
+  ASSERT_TRUE(m.Press("BodyColourBtn"));
+  m.fx.RunFrames(1);
+  EXPECT_NEAR(glm::distance(picker->colour(), body), 0.0f, 1e-4f);
+  picker->brightness->SetValue(0.25f);
+  EXPECT_NEAR(truck.Truck->color().g, 0.25f, 1e-4f) << "the green body, darker";
+  EXPECT_NEAR(glm::distance(truck.TruckstickerMat->color(), glm::vec4(1, 0, 0, 1)), 0.0f, 1e-4f);
 }
 
 struct HsvCase {
@@ -234,7 +241,9 @@ TEST_P(ColourPickerMath, HueSaturationAndValueTurnIntoRgbAndBack) {
   EXPECT_NEAR(glm::distance(engine::HsvToRgb(hsv), rgb), 0.0f, 1e-5f);
   const glm::vec3 back = engine::RgbToHsv(rgb);
   EXPECT_NEAR(glm::distance(engine::HsvToRgb(back), rgb), 0.0f, 1e-5f);
-  if (hsv.y > 0.0f && hsv.z > 0.0f) EXPECT_NEAR(back.x, hsv.x - std::floor(hsv.x), 1e-5f);
+  if (hsv.y > 0.0f && hsv.z > 0.0f) {
+    EXPECT_NEAR(back.x, hsv.x - std::floor(hsv.x), 1e-5f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ColourPickerMath,
