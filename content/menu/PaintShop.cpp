@@ -30,12 +30,16 @@ void Swatches(const HudFile& garage, const std::string& first, const std::string
     ShopWidget<engine::Image>(garage, k == 0 ? first : prefix + std::to_string(k)).color = palette[std::size_t(k)];
 }
 
-void DecalButtons(const HudFile& garage, const std::string& prefix) {
+/// Decal buttons 1 and up show their decal in the decal tint; button 0 (the plain look) keeps
+/// the icon its HUD file gives it.
+void DecalButtons(const HudFile& garage, const std::string& prefix, const glm::vec4& tint) {
   const auto& stickers = TruckStickers();
-  for (int k = 0; k < kDecalButtons; ++k) {
+  if (stickers.size() < std::size_t(kDecalButtons))
+    throw ContentError(garage.file, "the paint card has more decal buttons than the trucks have decals");
+  for (int k = 1; k < kDecalButtons; ++k) {
     auto& image = ShopWidget<engine::Image>(garage, prefix + std::to_string(k));
-    image.sprite = engine::Sprite::Of(stickers[std::size_t(k) < stickers.size() ? std::size_t(k) : 0]);
-    image.color = k == 0 ? glm::vec4(0.3f, 0.32f, 0.38f, 1) : glm::vec4(1.0f, 0.85f, 0.2f, 1);
+    image.sprite = engine::Sprite::Of(stickers[std::size_t(k)]);
+    image.color = tint;
   }
 }
 
@@ -84,8 +88,8 @@ void BuildPaintShop(engine::Scene& scene, const HudFile& garage, const MenuData&
   menu.TyrePrice = data.tyrePrices;
   Swatches(garage, "firstcolor", "RaceSwatch", data.bodypaint);
   Swatches(garage, "combatfirstcolor", "CombatSwatch", data.bodypaint);
-  DecalButtons(garage, "RaceDecal");
-  DecalButtons(garage, "CombatDecal");
+  DecalButtons(garage, "RaceDecal", data.decalcolor);
+  DecalButtons(garage, "CombatDecal", data.decalcolor);
   menu.colorindicator = &PaintSample(scene, menu);
   Picker(garage, menu);
 }
