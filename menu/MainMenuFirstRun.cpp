@@ -94,7 +94,7 @@ void MainMenuManager::init() {
     store().SetString(keys::LocationOpen(0), keys::kWordTrue);
     store().SetString(keys::RaceCarOwned(0), keys::kWordUnlock);
     store().SetString(keys::CombatCarOwned(0), keys::kWordUnlock);
-    // The default weapon and its starting ammunition come with the weapon shop.
+    DefualtWeapon();
     store().SetInt(keys::kCash, store().GetInt(keys::kCash) + kFirstRunCash);
     ShowCash();
     store().SetInt(keys::kSelectedRaceCar, 0);
@@ -115,9 +115,14 @@ void MainMenuManager::init() {
   AutoGun = IsOn(store(), keys::kAutoGun);
   Launcherbool = IsOn(store(), keys::kLauncher);
   GUIDEDLauncher = IsOn(store(), keys::kGuidedLauncher);
+  Checkweapon();
   CheckRaceLevels_Vehicles();
   CheckCombatlvllock();
   SetUIPanels();
+  // The equipped weapon onto the garage's combat truck, with its tick.
+  const bool equipped[] = {ManualGun, barrelselect, AutoGun, Launcherbool, GUIDEDLauncher};
+  for (int w = 0; w < int(std::size(equipped)); ++w)
+    if (equipped[w]) WeaponBtn(w);
 }
 
 void MainMenuManager::firstTyreUnLock() {

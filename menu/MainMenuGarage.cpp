@@ -48,7 +48,7 @@ void MainMenuManager::NextCombatCar() {
   Set_Selected_combatDecal();
   ShowModel(combatPlayerPro, combatCar, true);
   CombatCarDetails();
-  // Re-fitting the equipped weapon on the new truck comes with the weapon shop.
+  RefitEquippedWeapon();
 }
 
 void MainMenuManager::BackComabatCar() {
@@ -60,6 +60,12 @@ void MainMenuManager::BackComabatCar() {
   Set_Selected_combatDecal();
   ShowModel(combatPlayerPro, combatCar, true);
   CombatCarDetails();
+  RefitEquippedWeapon();
+}
+
+void MainMenuManager::RefitEquippedWeapon() {
+  for (std::size_t w = 0; w < weaponspecification.size(); ++w)
+    if (weaponspecification[w].active) WeaponBtn(int(w));
 }
 
 void MainMenuManager::RaceCarDetails() {

@@ -11,6 +11,11 @@
 //   MainMenuLevels.cpp      level locks, counters, bars and mode locks at start
 //   MainMenuModes.cpp       mode, race group and level choice, back-button routing
 //   MainMenuLocations.cpp   locations, the scene load and auto-play
+//   MainMenuPaint.cpp       palette colours, decals and the colour picker's target
+//   MainMenuTyres.cpp       tyre preview, purchase and choice
+//   MainMenuWeapons.cpp     the weapon shop: loadout, purchase, ammunition, shield
+//   MainMenuWeaponModels.cpp the weapon models on the garage's combat truck, their sparks
+//                           and sounds, and the simpler per-weapon previews
 //
 // Every widget and list is set on the scene by its builder; a routine that meets a missing one
 // skips it (with a developer warning) and never crashes.
@@ -23,6 +28,8 @@
 #include "menu/MenuRecords.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+#include "platform/scene/Renderers.h"
 #include "platform/scene/Texture.h"
 #include "platform/ui/Widgets.h"
 
@@ -93,6 +100,34 @@ class MainMenuManager : public engine::Component {
   std::vector<std::shared_ptr<engine::Sprite>> loadscreen;  // 0 races and xtreme, 1 combat and stunt
   int autoplaycounter = 0;
   engine::Ref<AudioManager> AManager;
+
+  // Paint, decals and tyres.
+  int colorPrice = 0;                // any locked palette colour
+  int stickerprice = 0;              // any locked decal
+  std::vector<int> TyrePrice;        // per tyre index, shared by both garages
+  int selectedcolor = 0;             // the swatch pressed last: the one a purchase buys
+  int selectedsticker = 0;           // the decal pressed last
+  int Raceselected_lockTyre = 0;     // the locked tyre pressed last, either garage
+  int Raceselectedtyre = 0;          // the tyre chosen last, either garage
+  engine::Ref<engine::MeshRenderer> colorindicator;  // its material is the one the picker paints
+  engine::Ref<engine::GameObject> colorpicker;
+  engine::Ref<engine::Text> colorPriceText, combatcolorPriceText, stickeropriceText, combatstickeropriceText;
+  engine::Ref<engine::Text> price, tyreprice;  // the tyre price, race and combat
+  engine::Ref<engine::GameObject> ColorBuyBtn_RaceMode, ColorBuyBtn_combatMode, StickerBuyBtn, StickerBuyBtn_combat;
+  engine::Ref<engine::GameObject> colorbtn, combatcolorBtn, colorbtnOff, combatcolorBtnOff, colorcross;
+  engine::Ref<engine::GameObject> Decalpanel, DecalpanelCombat;
+  std::vector<engine::Ref<engine::GameObject>> decalNextBtn;  // 0 race, 1 combat
+
+  // The weapon shop.
+  std::vector<WeaponSpecification> weaponspecification;  // weapon index order
+  std::vector<engine::Ref<engine::Text>> WeaponStats;  // 0 rounds, 1 fire rate, 2 range, 3 damage, 4 name
+  std::vector<engine::Ref<engine::Text>> weaponprice;  // price labels by weapon index (1..4 used)
+  engine::Ref<engine::Text> weapon_Alert;              // the panel's hint line
+  std::vector<std::string> weapon_Alert_Localization_unlock, weapon_Alert_Localization_extraAmmo;  // per language
+  int Ammo_Price = 0;
+  engine::Ref<engine::Text> Ammo_PriceTxt;
+  engine::Ref<engine::GameObject> UnLockBtn, weaponselectbtn, ammoUpgradeBTN;
+  engine::Ref<engine::GameObject> gunspark;  // the menu's own muzzle flash, moved to the weapon shown
 
   MainMenuManager();
 
@@ -171,6 +206,56 @@ class MainMenuManager : public engine::Component {
   void CancelAutoPlay();
   void StartFinishPoint();
 
+  // Paint and decals (MainMenuPaint.cpp).
+  void truckpaint(int k);
+  void Combattruckpaint(int k);
+  void UnLockColor();
+  void UnLock_combatColor();
+  void Truckpaintmat();
+  void CombatTruckpaintmat();
+  void truckdecal(int k);
+  void Combattruckdecal(int k);
+  void UnLockDecal();
+  void UnLock_combatdecal();
+  void Truckdecalmat();
+  void CombatTruckdecalmat();
+  void RaceColorpickerON();
+  void RaceColorpickerOff();
+  void CombatsRaceColorpickerON();
+  void CombatsRaceColorpickerOff();
+
+  // Tyres (MainMenuTyres.cpp).
+  void ChangeTyreMat(int k);
+  void Change_Combat_TyreMat(int k);
+  void UnLockRaceTyre();
+  void UnLockcombatTyre();
+  /// Puts the saved tyre back on the shown truck of the current mode (undoes a preview).
+  void Set_Selected_RaceTyre_tex();
+
+  // The weapon shop (MainMenuWeapons.cpp, MainMenuWeaponModels.cpp).
+  void DefualtWeapon();
+  void Checkweapon();
+  /// Previews weapon `w` on the shown combat truck; equips it at once when it is owned.
+  void WeaponBtn(int w);
+  /// Equips the weapon last previewed.
+  void WeaponActive();
+  void UnLock_Weapon();
+  void AmmoAdd();
+  void CarShield();
+  void Weaponcheck();
+  void reFresh_Localization_weapon();
+  void ManualGun_Selection();
+  void BarrelGun_Selection();
+  void AutoGunSelection();
+  void Launcher_Selection();
+  void GuidedLauncher_Selection();
+  /// Flashes a muzzle effect and hides it again 0.6 s later.
+  engine::Sequence HideGunSpark(engine::Ref<engine::GameObject> spark);
+  void StopGunspark();
+  /// The garage turns to the combat trucks (for the weapon shop) and back to the race trucks.
+  void ShowCombatGarage();
+  void ShowRaceGarage();
+
  private:
   void PlayClick(bool onlyWithSound);
   void ShowCash();
@@ -180,6 +265,26 @@ class MainMenuManager : public engine::Component {
   /// The shown truck's saved colour onto its body material (palette entry 0: its own colour).
   void ApplyRaceColour();
   void ApplyCombatColour();
+  /// Takes `price` off the cash and shows it; when it is short, shows the cash alert (which
+  /// stays up) and takes nothing.
+  bool PayCashKeepingAlert(int price);
+  void SetLocalized(const engine::Ref<engine::Text>& label, const std::vector<std::string>& texts, std::string_view what);
+  /// The equipped weapon's index (its flag is set), or -1.
+  int EquippedWeapon() const;
+  void SetEquippedFlags(int w);
+  int SavedRounds(int w);
+  void ShowRounds(int w);
+  void ShowWeaponStats(int w, bool localizedName);
+  /// Weapon `w`'s model on the shown combat truck, the others' hidden; its muzzle object, or none.
+  engine::GameObject* ShowWeaponModel(int w);
+  void PlayWeaponSounds();
+  void StopWeaponSounds();
+  void Highlight(int w, bool owned);
+  void MarkOwned(int w);
+  void TickOnly(int w);
+  void PreviewWeapon(int w);
+  /// The equipped weapon onto the combat truck now shown.
+  void RefitEquippedWeapon();
 };
 
 }  // namespace mt

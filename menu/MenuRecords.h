@@ -2,6 +2,7 @@
 // The plain records the menu scene fills in: one per garage truck and one per level button.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -41,6 +42,28 @@ struct CombatPlayerPro {
   std::shared_ptr<engine::Material> TruckstickerMat;
   std::vector<std::shared_ptr<engine::Texture>> truckstickers;
   glm::vec4 defaultcolor{1.0f};
+};
+
+/// A weapon of the shop: its figures (from the weapon file), what the player owns of it, and
+/// the widgets of its button. Weapon index w: 0 manual gun, 1 barrel gun, 2 auto gun,
+/// 3 missile launcher, 4 guided launcher.
+struct WeaponSpecification {
+  bool active = false;      // the equipped one, shown with its tick
+  bool Weaponlock = false;  // not owned
+  engine::Ref<engine::Button> GunBtn;
+  engine::Ref<engine::GameObject> _lock, selectedTick;
+  int Price = 0;
+  int bullets = 0;  // the starting rounds, then the menu's copy of the saved count
+  std::string Name;
+  std::vector<std::string> Name_localization;  // per language
+  engine::Ref<engine::Image> selectedicon;      // green: owned, red: locked
+  engine::Ref<engine::Text> Info;
+  int Damage = 0;
+  float FireRate = 0.0f;
+  float Firelength = 0.0f;
+  int AmmoLimit = 0;
+  int AmmoPack = 0;          // rounds one pack adds
+  std::string equipKey, ammoKey;  // its saved keys
 };
 
 /// A level button and the lock laid over it. The seven level lists hold the same record under

@@ -3,6 +3,7 @@
 #include "content/common/BasicObjects.h"
 #include "content/common/MeshBatch.h"
 #include "content/common/PropTextures.h"
+#include "content/menu/GarageWeapons.h"
 #include "content/scenes/GameplayTrucks.h"
 #include "content/trucks/TruckLooks.h"
 #include "content/trucks/TruckMaterials.h"
@@ -130,14 +131,16 @@ void BuildGarage(engine::Scene& scene, MainMenuManager& menu, const MenuData& da
     p.TruckstickerMat = mats.decal;
     menu.playerDetails.push_back(std::move(p));
   }
-  // The combat garage stands off stage until combat events open.
+  // The combat trucks stand off stage until the garage turns to them (the weapon shop).
   engine::GameObject& combatStage = scene.CreateObject("CombatGarageRamp", &ramp.transform());
   combatStage.SetActive(false);
   const auto& combat = CombatTruckStyles();
   for (std::size_t t = 0; t < combat.size(); ++t) {
     const TruckMaterials& mats = SharedTruckMaterials(combat[t]);
-    auto& model = TruckOnRamp(scene, combatStage, combat[t], LoadTruckTuning(vehiclesDir, combat[t].file));
+    const engine::TruckTuning tuning = LoadTruckTuning(vehiclesDir, combat[t].file);
+    auto& model = TruckOnRamp(scene, combatStage, combat[t], tuning);
     CombatPlayerPro p = Profile<CombatPlayerPro>(data.combatTrucks[t], model, combat[t]);
+    MountGarageWeapons(scene, model, tuning, p);
     p.Mat = mats.tyre;
     p.truckmat = mats.body;
     p.TruckstickerMat = mats.decal;

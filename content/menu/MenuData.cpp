@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/common/JsonData.h"
+#include "content/trucks/TruckLooks.h"
 #include "content/trucks/TruckStyle.h"
 
 namespace mt::content {
@@ -64,6 +65,14 @@ MenuData LoadMenuData(const std::filesystem::path& file) {
   for (const JsonNode& l : root.Array("locations")) data.locations.push_back({l.String("caption"), l.Int("price", 0, 1000000)});
   if (data.locations.size() != 6) root.Fail("locations", "must list the six locations, suburb to night");
   data.rampDegreesPerSecond = root.Float("rampDegreesPerSecond", -360.0f, 360.0f);
+  data.colorPrice = root.Int("colorPrice", 1, 1000000);
+  data.stickerPrice = root.Int("stickerPrice", 1, 1000000);
+  for (const JsonNode& price : root.Array("tyrePrices")) {
+    if (!price.raw().is_number_integer() || price.raw().get<int>() < 0) price.Fail("", "must be a whole number of cash from 0");
+    data.tyrePrices.push_back(price.raw().get<int>());
+  }
+  if (data.tyrePrices.size() != std::size_t(kTyreTextureCount))
+    root.Fail("tyrePrices", "must price the " + std::to_string(kTyreTextureCount) + " tyres");
   json.RejectUnreadKeys();
   return data;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The garage file, data/menu/garage.json: prices and stat bars of the trucks, the paint
-// palette and decal tints, the locations and their prices and the speed of the turning ramp.
+// palette and decal tints, the locations and their prices, the speed of the turning ramp and
+// the paint shop's prices.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct MenuData {
   glm::vec4 samplecolor{1.0f}, decalcolor{1.0f};
   std::vector<GarageLocation> locations;
   float rampDegreesPerSecond = 0.0f;
+  int colorPrice = 0;           // any locked palette colour
+  int stickerPrice = 0;         // any locked decal
+  std::vector<int> tyrePrices;  // one per tyre texture
 };
 
 /// Reads the garage file; a bad one is a ContentError naming the file and the key. The truck

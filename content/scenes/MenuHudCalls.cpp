@@ -17,6 +17,13 @@ constexpr std::pair<const char*, void (M::*)(int)> kNumberRoutines[] = {
     {"autocounter", &M::autocounter},
     {"levelBtnClick_GaragenBackBTnON", &M::levelBtnClick_GaragenBackBTnON},
     {"playBtnClick_locationBackBTnON", &M::playBtnClick_locationBackBTnON},
+    {"truckpaint", &M::truckpaint},
+    {"Combattruckpaint", &M::Combattruckpaint},
+    {"truckdecal", &M::truckdecal},
+    {"Combattruckdecal", &M::Combattruckdecal},
+    {"ChangeTyreMat", &M::ChangeTyreMat},
+    {"Change_Combat_TyreMat", &M::Change_Combat_TyreMat},
+    {"WeaponBtn", &M::WeaponBtn},
 };
 constexpr std::pair<const char*, void (M::*)(const std::string&)> kMenuNameRoutines[] = {
     {"Xtrememode", &M::Xtrememode},

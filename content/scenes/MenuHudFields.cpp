@@ -18,16 +18,21 @@ struct InFile {
   const char* widget;
 };
 
-/// Entries 0, 1, ... of a list field of objects, from widgets with names of their own.
+/// The next entries of a list field of objects (after those the table already binds), from
+/// widgets with names of their own.
 template <class C>
 void AppendNamed(std::vector<HudField<C>>& table, std::vector<engine::Ref<engine::GameObject>> C::*list,
                  std::initializer_list<InFile> widgets, WidgetKind kind = K::Object) {
   std::size_t i = 0;
+  for (const HudField<C>& field : table)
+    if (const auto* slot = std::get_if<ListSlot<C, engine::GameObject>>(&field.member); slot && slot->list == list) ++i;
   for (const InFile& w : widgets) table.push_back({w.file, w.widget, kind, ListSlot<C, engine::GameObject>{list, i++}});
 }
 
 /// Tyre buttons: a lock and a tick per tyre texture.
 constexpr std::size_t kTyreButtons = 6;
+/// The weapon shop: five weapons; rounds, fire rate, range, damage and name of the one shown.
+constexpr std::size_t kWeapons = 5, kWeaponStats = 5;
 
 }  // namespace
 
@@ -77,6 +82,29 @@ const std::vector<HudField<M>>& MainMenuManagerHudFields() {
         {"menu_garage",    "combat_TyreUnlockBtn",        K::Object,  &M::combat_TyreUnlockBtn},
         {"menu_garage",    "firstcolor",                  K::Image,   &M::firstcolor},
         {"menu_garage",    "combatfirstcolor",            K::Image,   &M::combatfirstcolor},
+        {"menu_garage",    "colorpicker",                 K::Object,  &M::colorpicker},
+        {"menu_garage",    "colorPriceText",              K::Text,    &M::colorPriceText},
+        {"menu_garage",    "combatcolorPriceText",        K::Text,    &M::combatcolorPriceText},
+        {"menu_garage",    "stickeropriceText",           K::Text,    &M::stickeropriceText},
+        {"menu_garage",    "combatstickeropriceText",     K::Text,    &M::combatstickeropriceText},
+        {"menu_garage",    "price",                       K::Text,    &M::price},
+        {"menu_garage",    "tyreprice",                   K::Text,    &M::tyreprice},
+        {"menu_garage",    "ColorBuyBtn_RaceMode",        K::Object,  &M::ColorBuyBtn_RaceMode},
+        {"menu_garage",    "ColorBuyBtn_combatMode",      K::Object,  &M::ColorBuyBtn_combatMode},
+        {"menu_garage",    "StickerBuyBtn",               K::Object,  &M::StickerBuyBtn},
+        {"menu_garage",    "StickerBuyBtn_combat",        K::Object,  &M::StickerBuyBtn_combat},
+        {"menu_garage",    "colorbtn",                    K::Object,  &M::colorbtn},
+        {"menu_garage",    "combatcolorBtn",              K::Object,  &M::combatcolorBtn},
+        {"menu_garage",    "colorbtnOff",                 K::Object,  &M::colorbtnOff},
+        {"menu_garage",    "combatcolorBtnOff",           K::Object,  &M::combatcolorBtnOff},
+        {"menu_garage",    "colorcross",                  K::Object,  &M::colorcross},
+        {"menu_garage",    "Decalpanel",                  K::Object,  &M::Decalpanel},
+        {"menu_garage",    "DecalpanelCombat",            K::Object,  &M::DecalpanelCombat},
+        {"menu_garage",    "weapon_Alert",                K::ShapedText, &M::weapon_Alert},
+        {"menu_garage",    "Ammo_PriceTxt",               K::Text,    &M::Ammo_PriceTxt},
+        {"menu_garage",    "UnLockBtn",                   K::Object,  &M::UnLockBtn},
+        {"menu_garage",    "weaponselectbtn",             K::Object,  &M::weaponselectbtn},
+        {"menu_garage",    "ammoUpgradeBTN",              K::Object,  &M::ammoUpgradeBTN},
     };
     // The main panels by index: 0 opening, 1 xtreme levels, 2 race groups, 3 modes, 4 and 5 the
     // race groups' header and way back, 6 the garage.
@@ -96,6 +124,11 @@ const std::vector<HudField<M>>& MainMenuManagerHudFields() {
     AppendListFields(t, "menu_garage", "UI_garageBackBTN", K::Object, &M::UI_garageBackBTN, 4);
     AppendListFields(t, "menu_locations", "UI_locationBackBTN", K::Object, &M::UI_locationBackBTN, 3);
     AppendListFields(t, "menu_locations", "locationsLock", K::Object, &M::locationsLock, 6);
+    AppendListFields(t, "menu_garage", "decalNextBtn", K::Object, &M::decalNextBtn, 2);
+    AppendListFields(t, "menu_garage", "weaponprice", K::Text, &M::weaponprice, kWeapons);
+    // The weapon's name is shaped in the right-to-left language.
+    AppendListFields(t, "menu_garage", "WeaponStats", K::Text, &M::WeaponStats, kWeaponStats - 1);
+    t.push_back({"menu_garage", "WeaponStats[4]", K::ShapedText, ListSlot<M, engine::Text>{&M::WeaponStats, 4}});
     return t;
   }();
   return table;
@@ -111,6 +144,13 @@ const std::vector<HudField<MenuScreens>>& MenuScreensHudFields() {
                  {"menu_modes", "SprintLevels"}, {"menu_modes", "LapLevels"}, {"menu_modes", "CheckpointLevels"},
                  {"menu_modes", "CombatPanel"}, {"menu_modes", "StuntPanel"}, {"menu_garage", "Garage"},
                  {"menu_locations", "LocationPanel"}});
+    // The ways back inside the garage come before the garage's own: Esc closes the colour
+    // picker, then the decals, then the paint or combat card, before it leaves the garage.
+    AppendNamed(t, &S::backButtons,
+                {{"menu_garage", "colorbtnOff"}, {"menu_garage", "combatcolorBtnOff"}, {"menu_garage", "decalNextBtn[0]"},
+                 {"menu_garage", "decalNextBtn[1]"}, {"menu_garage", "PaintBack"}, {"menu_garage", "CombatPaintBack"},
+                 {"menu_garage", "CombatGarageBack"}},
+                K::Button);
     // The ways back, the notice's answer first so Esc closes a notice before it leaves a screen.
     AppendNamed(t, &S::backButtons,
                 {{"menu_main", "ComingSoonOk"}, {"menu_modes", "ModeBack"}, {"menu_modes", "RaceGroupBackBtn"},

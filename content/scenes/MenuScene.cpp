@@ -6,6 +6,8 @@
 #include "content/menu/LocationPictures.h"
 #include "content/menu/MenuData.h"
 #include "content/menu/MenuLevelLists.h"
+#include "content/menu/PaintShop.h"
+#include "content/menu/WeaponShop.h"
 #include "content/scenes/MenuHudCalls.h"
 #include "content/scenes/MenuHudFields.h"
 #include "content/trucks/TruckLooks.h"
@@ -61,8 +63,14 @@ struct GameLevels {
   const std::vector<StuntCourseEntry>& stunt;
 };
 
+/// What the garage's shops read besides their HUD file.
+struct ShopData {
+  const MenuData& garage;
+  const WeaponFile& weapons;
+};
+
 void BuildHud(engine::Scene& scene, const MenuSceneData& data, const TextTable& texts, const GameLevels& levels,
-              MainMenuManager& menu, MenuScreens& screens, AudioManager& audio) {
+              const ShopData& shops, MainMenuManager& menu, MenuScreens& screens, AudioManager& audio) {
   const UiSprites sprites;
   menu.loadscreen = sprites.loading();
   const int language = scene.engine().store().GetInt(keys::kLanguage);
@@ -78,7 +86,11 @@ void BuildHud(engine::Scene& scene, const MenuSceneData& data, const TextTable& 
       const LevelListSources sources{levels.levels, levels.stunt, scene.engine().HasScene(kSceneStunt), false};
       BuildLevelLists(menu, made.widgets, file, sources, calls, sprites);
     }
-    if (stem == "menu_garage") ShowTyreSwatches(made);
+    if (stem == "menu_garage") {
+      ShowTyreSwatches(made);
+      BuildPaintShop(scene, made, shops.garage, menu);
+      BuildWeaponShop(scene, made, shops.weapons, texts, menu);
+    }
     if (stem == "menu_locations") ShowPictures(made, "LocationPicture", LocationPictures());
   }
 }
@@ -87,7 +99,7 @@ void BuildHud(engine::Scene& scene, const MenuSceneData& data, const TextTable& 
 
 MenuSceneData MenuSceneData::In(const std::filesystem::path& dataDir) {
   return {dataDir / "levels",   dataDir / "stunt", dataDir / "hud", dataDir / "texts",
-          dataDir / "vehicles", dataDir / "menu" / "garage.json"};
+          dataDir / "vehicles", dataDir / "menu" / "garage.json", dataDir / "weapons" / "weapons.json"};
 }
 
 void BuildMenuScene(engine::Scene& scene) { BuildMenuSceneFrom(scene, MenuSceneData::In(engine::DataDir())); }
@@ -99,6 +111,7 @@ void BuildMenuSceneFrom(engine::Scene& scene, const MenuSceneData& data) {
   const std::vector<StuntCourseEntry> stunt = LoadStuntCourses(data.stunt);
   const TextTable texts = TextTable::Load(data.texts);
   const MenuData garage = LoadMenuData(data.garage);
+  const WeaponFile weapons = LoadWeapons(data.weapons);
 
   engine::GameObject& managerObject = scene.CreateObject("MainMenuManager");
   auto& menu = managerObject.AddComponent<MainMenuManager>();
@@ -108,7 +121,7 @@ void BuildMenuSceneFrom(engine::Scene& scene, const MenuSceneData& data) {
   menu.AManager = &audio;
   BuildMenuAudio(scene, managerObject, audio);
   BuildGarage(scene, menu, garage, data.vehicles);
-  BuildHud(scene, data, texts, {levels, stunt}, menu, screens, audio);
+  BuildHud(scene, data, texts, {levels, stunt}, {garage, weapons}, menu, screens, audio);
   scene.CreateObject("Advertising").AddComponent<engine::Advertising>(
       engine::AdvertRequestFlags{std::string(keys::kPauseAdCall), std::string(keys::kLvlCompleteAdCall),
                                  std::string(keys::kRewardAdCall)});

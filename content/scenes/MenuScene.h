@@ -11,7 +11,9 @@ namespace mt::content {
 /// Where the scene's data comes from.
 struct MenuSceneData {
   std::filesystem::path levels, stunt, hud, texts, vehicles, garage;
-  /// The folders of one data folder: levels/, stunt/, hud/, texts/, vehicles/ and menu/garage.json.
+  std::filesystem::path weapons;
+  /// The folders of one data folder: levels/, stunt/, hud/, texts/, vehicles/, menu/garage.json
+  /// and weapons/weapons.json.
   static MenuSceneData In(const std::filesystem::path& dataDir);
 };
 

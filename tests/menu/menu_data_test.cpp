@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/common/ContentError.h"
+#include "content/scenes/MenuHudFields.h"
 #include "content/scenes/MenuScene.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Scene.h"
@@ -71,6 +73,18 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"a misspelt key", "menu/garage.json", [](Json& j) { j["rampDegreesPerSecnd"] = 20; }, "rampDegreesPerSecnd"},
         Damage{"a bound widget renamed", "hud/menu_garage.json",
                [](Json& j) { Rename(j["widgets"], "raceplayBtn", "PlayTruck"); }, ""},
+        Damage{"weapons out of the saved keys' order", "weapons/weapons.json",
+               [](Json& j) { j["weapons"][1]["equipKey"] = "autogun"; }, "weapons[1].equipKey"},
+        Damage{"more starting rounds than the weapon holds", "weapons/weapons.json",
+               [](Json& j) { j["weapons"][3]["startAmmo"] = 999; }, "weapons[3].startAmmo"},
+        Damage{"four weapons", "weapons/weapons.json", [](Json& j) { j["weapons"].erase(4); }, "weapons"},
+        Damage{"a bought weapon for nothing", "weapons/weapons.json", [](Json& j) { j["weapons"][2]["price"] = 0; },
+               "weapons[2].price"},
+        Damage{"a weapon name no text has", "weapons/weapons.json",
+               [](Json& j) { j["weapons"][0]["name"] = "weapon.noSuchGun"; }, "weapon.noSuchGun"},
+        Damage{"a tyre without a price", "menu/garage.json", [](Json& j) { j["tyrePrices"].erase(5); }, "tyrePrices"},
+        Damage{"a weapon button renamed", "hud/menu_garage.json",
+               [](Json& j) { Rename(j["widgets"], "GunBtn[3]", "LauncherButton"); }, ""},
         Damage{"a button calling nothing", "hud/menu_main.json",
                [](Json& j) { j["widgets"][0]["children"][0]["children"][2]["onClick"] = "NoSuchRoutine"; },
                "widgets[0].children[0].children[2].onClick"}),
@@ -80,6 +94,22 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;
     });
+
+TEST(MenuHudFiles, NameEveryWidgetOnceAcrossTheMenu) {
+  // The screens and panels are shown and hidden by name: a second widget of the same name in
+  // another file would be switched in its place.
+  std::map<std::string, std::string> seen;
+  std::function<void(const Json&, const std::string&)> walk = [&](const Json& widgets, const std::string& file) {
+    for (const Json& w : widgets) {
+      const auto [at, fresh] = seen.emplace(w["name"].get<std::string>(), file);
+      EXPECT_TRUE(fresh) << w["name"] << " is in " << at->second << " and " << file;
+      if (w.contains("children")) walk(w["children"], file);
+    }
+  };
+  for (const std::string& file : MenuHudFiles())
+    walk(Json::parse(std::ifstream(engine::DataDir() / "hud" / (file + ".json")))["widgets"], file);
+  EXPECT_GT(seen.size(), 100u);
+}
 
 }  // namespace
 }  // namespace mt::content

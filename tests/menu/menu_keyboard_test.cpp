@@ -53,6 +53,14 @@ class MenuKeyboard : public ::testing::Test {
     Tap(Key::Return);
   }
   void Escape() { engine::desktop::GoBack(m.fx.scene()); }
+  /// Tab until the focus is on the control; false when a round of every control misses it.
+  bool TabTo(const std::string& name) {
+    for (int tap = 0; tap < 80; ++tap) {
+      if (nav.focused() == &m.Widget(name)) return true;
+      Tap(Key::Tab);
+    }
+    return false;
+  }
 
   mt::test::MenuScene m;
   engine::desktop::UiNavigator nav;
@@ -80,6 +88,42 @@ TEST_F(MenuKeyboard, EscapeWalksBackToTheOpeningScreenAndThenAsksToQuit) {
   }
   Choose("QuitYes");
   EXPECT_TRUE(m.fx.engine().quitRequested());
+}
+
+TEST_F(MenuKeyboard, ThePaintShopsPickerWorksWithTabTheArrowsAndEscape) {
+  m.Open();
+  m.screens->OpenScreen("Garage");
+  for (const char* control : {"PaintBtn", "BodyColourBtn"}) Choose(control);
+  ASSERT_TRUE(m.Shown("colorpicker"));
+  ASSERT_TRUE(TabTo("PickerHue"));
+  const glm::vec4 before = m.menu->playerDetails[0].Truck->color();
+  Tap(Key::Right);
+  Tap(Key::Right);
+  EXPECT_NE(m.menu->playerDetails[0].Truck->color(), before) << "the hue steps and the body follows";
+  ASSERT_TRUE(TabTo("PickerBrightness"));
+  Tap(Key::Left);
+  EXPECT_LT(m.Widget("PickerBrightness").GetComponent<engine::Slider>()->value(), 1.0f);
+  const char* wayBack[] = {"PaintCard", "GarageCard"};  // the picker closes first, then the card
+  for (const char* panel : wayBack) {
+    Escape();
+    EXPECT_FALSE(m.Shown("colorpicker"));
+    EXPECT_TRUE(m.Shown(panel)) << "Esc should lead to " << panel;
+  }
+}
+
+TEST_F(MenuKeyboard, TheWeaponShopIsBrowsedAndLeftWithTheKeyboard) {
+  m.Open();
+  m.store().SetString(keys::WeaponOwned(2), keys::kWordTrue);
+  m.Open();
+  m.screens->OpenScreen("Garage");
+  Choose("CombatGarageBtn");
+  ASSERT_TRUE(m.Shown("CombatGarageCard"));
+  Choose("GunBtn[2]");
+  EXPECT_EQ(m.store().GetInt(keys::kAutoGun), 1);
+  Escape();
+  EXPECT_TRUE(m.Shown("GarageCard"));
+  EXPECT_FALSE(m.Shown("CombatGarage"));
+  EXPECT_TRUE(m.menu->playerDetails[0].playerObject->activeInHierarchy()) << "the race truck is back on the ramp";
 }
 
 }  // namespace
