@@ -35,45 +35,12 @@ struct RunnerUp {
 };
 constexpr RunnerUp kRunnersUp[] = {{2, 2}, {3, 1}, {4, 0}};
 
-/// The result screen's place, "1ST" in English: the language's place label in capitals (only
-/// Latin letters have them; other scripts read as they are).
-std::string ResultPlace(const GManger& gm, int place) {
-  std::string text = place >= 1 && place <= static_cast<int>(gm.placeLabels.size())
-                         ? gm.placeLabels[static_cast<std::size_t>(place - 1)]
-                         : std::to_string(place);
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-void ShowStars(GManger& gm, int stars) {
-  for (int i = 0; i < stars && i < static_cast<int>(gm.Racestar.size()); ++i)
-    ShowObject(gm.Racestar[static_cast<std::size_t>(i)], true, "Racestar");
-}
-
 void ShowRunnerUp(GManger& gm, int place) {
   for (const RunnerUp& result : kRunnersUp) {
     if (result.place != place) continue;
     SetLabel(gm.playerPositionTxt, ResultPlace(gm, place), "playerPositionTxt");
     ShowStars(gm, result.stars);
   }
-}
-
-void ShowFinalNameAndTime(GManger& gm, const std::string& finalTime) {
-  SetLabel(gm.playernamefinal, DriverName(gm), "playernamefinal");
-  if (gm.MinuteBox.empty()) engine::log::Warn("GManger: no MinuteBox label for the final time");
-  else SetLabel(gm.MinuteBox.front(), finalTime, "MinuteBox[0]");
-}
-
-/// The level's prize less `prizeCut`, plus `skill`, added to the cash (a negative total too).
-void PayOut(GManger& gm, int prizeCut, int skill) {
-  const LevelData* level = gm.CurrentLevelData();
-  if (!level) {
-    engine::log::Warn("GManger: no level record for the payout");
-    return;
-  }
-  gm.CheckRaceCashPrice(level->racePrice - prizeCut, skill);
-  gm.CheckCash();
 }
 
 void ShowWin(GManger& gm, const std::string& finalTime) {

@@ -1,12 +1,18 @@
 #pragma once
 // Helpers that the driving HUD, ranking, finish and clock files of GManger share. Internal to
 // those files; everything else talks to GManger itself.
+#include <string>
 #include <string_view>
 
 #include "gameplay/LevelGroups.h"
 
+#include <glm/glm.hpp>
+
+#include "platform/core/Ref.h"
+
 namespace engine {
 class Advertising;
+class Button;
 }
 
 namespace mt {
@@ -35,6 +41,28 @@ void SendLeaveEvents(GManger& gm, LeaveEvent leave);
 
 /// The progress write of a race win (also done by the skip button): see RaceWinProgress.
 void WriteRaceWinProgress(GManger& gm);
+/// The progress write of a combat win (also done by the skip button): see CombatWinProgress. A
+/// win on the last entry of Levels leaves "Combatlevels" at that level's number, since there is
+/// no level after it to open.
+void WriteCombatWinProgress(GManger& gm);
+
+// --- The result screen ---------------------------------------------------------------------
+/// The result screen's place, "1ST" in English: the language's place label in capitals (only
+/// Latin letters have them; other scripts read as they are).
+std::string ResultPlace(const GManger& gm, int place);
+/// Shows the first `stars` of the result screen's stars.
+void ShowStars(GManger& gm, int stars);
+/// The driver's name and the total time at the finish.
+void ShowFinalNameAndTime(GManger& gm, const std::string& finalTime);
+/// The level's prize less `prizeCut`, plus `skill`, added to the cash (a negative total too).
+void PayOut(GManger& gm, int prizeCut, int skill);
+
+// --- The combat HUD ------------------------------------------------------------------------
+/// A weapon button that can fire (white) or is out of ammunition or switched off (red).
+inline constexpr glm::vec4 kReadyTint{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kEmptyTint{0.9f, 0.2f, 0.15f, 1.0f};
+/// Tints the image of a weapon button.
+void TintButton(const engine::Ref<engine::Button>& button, const glm::vec4& tint, std::string_view what);
 
 /// The name the player's truck races under: the saved one, or the default while none is given.
 std::string DriverName(const GManger& gm);

@@ -49,6 +49,7 @@ void SetCountCaptions(GManger& gm, const TextTable& texts, int language, const s
   gm.lapsCaption = texts.Caption(language, "hud.laps", usedIn);
   gm.checkpointsCaption = texts.Caption(language, "hud.checkpoints", usedIn);
   gm.startCheckpointsCaption = texts.Caption(language, "hud.checkpointsStart", usedIn);
+  gm.killsCaption = texts.Caption(language, "hud.kills", usedIn);
   gm.rightToLeft = language == kRightToLeftLanguage;
   const std::string driver = texts.Caption(language, "hud.defaultDriver", usedIn);
   gm.defaultDriverName = gm.rightToLeft ? engine::ShapeRightToLeft(driver) : driver;
