@@ -47,4 +47,9 @@ void SetOffMine(engine::Component& truck, CombatEvents* gm, engine::GameObject& 
   truck.StartSequence(gm->destroybarrel(&mine));
 }
 
+void BlowUpMine(engine::Component& truck, CombatEvents* gm, engine::GameObject& mine) {
+  if (auto* prop = mine.GetComponent<Damageable>(); prop && prop->flame) prop->flame->SetActive(false);
+  SetOffMine(truck, gm, mine);
+}
+
 }  // namespace mt

@@ -29,5 +29,7 @@ class Damageable : public engine::Component {
 /// A truck drives into a mine: the wreck shows at once, and the truck's own component removes
 /// the mine 3 seconds later (the removal ends with the truck). `gm` may be null (logged).
 void SetOffMine(engine::Component& truck, CombatEvents* gm, engine::GameObject& mine);
+/// An armed truck drives into a mine: as SetOffMine, and a burning mine's fire goes out with it.
+void BlowUpMine(engine::Component& truck, CombatEvents* gm, engine::GameObject& mine);
 
 }  // namespace mt

@@ -43,7 +43,7 @@ void PlayerRace_Manager::PassCheckpoint(engine::GameObject& checkpointObject) {
   SetControl(false);
   gm->hud().ShowFinishSign();
   StartFinishSequence();
-  gm->FreezeEnemyPosRaceMode();
+  FreezeOpponents();
 }
 
 void PlayerRace_Manager::CrossFinishLine(engine::GameObject& finishLine) {
@@ -56,7 +56,7 @@ void PlayerRace_Manager::CrossFinishLine(engine::GameObject& finishLine) {
 void PlayerRace_Manager::HandOverFinish(engine::GameObject& trigger) {
   gm->hud().ShowFinishSign();
   StartFinishSequence();
-  gm->FreezeEnemyPosRaceMode();
+  FreezeOpponents();
   trigger.SetActive(false);
 }
 
@@ -70,6 +70,8 @@ void PlayerRace_Manager::StartFinishSequence() {
   // The finish is the scene manager's own sequence: it runs on even if the truck goes.
   gm->StartSequence(gm->FinishRace(Place(), playerName, &gameObject(), finalTime));
 }
+
+void PlayerRace_Manager::FreezeOpponents() { gm->FreezeEnemyPosRaceMode(); }
 
 void PlayerRace_Manager::ReloadPositionMarkers() {
   const auto level = LevelRecord();

@@ -1,6 +1,7 @@
 // The player truck's nitro: the burn of one charge and the nitro pickups.
 #include <optional>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -43,7 +44,11 @@ engine::Sequence PlayerRace_Manager::CheckNitro() {
   if (!NitroReady()) co_return;
   nitroBurning_ = true;
   --nos;
-  gm->hud().NitroBurnStarts(nossound);
+  if (nitroSource) {
+    nitroSource->clip = nossound;
+    nitroSource->Play();
+  }
+  gm->hud().NitroBurnStarts(nitroSource ? nullptr : nossound);
   SetNitroPower(+1.0f);
   if (!nitro) engine::log::Warn("PlayerRace_Manager: the nitro flame 'nitro' is not set");
   while (BurnGoesOn(gm, nos)) {

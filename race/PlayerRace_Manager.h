@@ -15,6 +15,7 @@ namespace engine {
 class Rigidbody;
 class CarController;
 class Material;
+class AudioSource;
 struct AudioClip;
 }  // namespace engine
 
@@ -49,6 +50,8 @@ class PlayerRace_Manager : public engine::Component {
   engine::Ref<engine::GameObject> watersplash;
   engine::Ref<engine::GameObject> Rotator;      // camera pivot for the intro camera
   std::shared_ptr<engine::AudioClip> nossound;
+  /// Plays the burn sound on the truck itself; unset, the scene manager plays it.
+  engine::Ref<engine::AudioSource> nitroSource;
   engine::Ref<engine::GameObject> bestTarget;   // nearest reset point, refreshed every frame
   std::shared_ptr<engine::Material> TireMat;
 
@@ -73,18 +76,22 @@ class PlayerRace_Manager : public engine::Component {
   /// Late in every frame: the reset point nearest to the truck becomes bestTarget.
   void GetClosestEnemy();
 
-
- private:
+ protected:
+  // The armed truck shares these and counts its laps, pickups and mines its own way.
   std::optional<RaceLevel> LevelRecord() const;
   int Place() const;
   void SetControl(bool on);
-  void CountLap(engine::GameObject& lapLine);
   void PassCheckpoint(engine::GameObject& checkpointObject);
-  void CrossFinishLine(engine::GameObject& finishLine);
   /// Hands the race to the scene manager's finish sequence and stops the opponents.
   void HandOverFinish(engine::GameObject& trigger);
   void StartFinishSequence();
   void ReloadPositionMarkers();
+  /// Stops every opponent where it is: the player has finished.
+  virtual void FreezeOpponents();
+
+ private:
+  void CountLap(engine::GameObject& lapLine);
+  void CrossFinishLine(engine::GameObject& finishLine);
   void PickUpNitro(engine::GameObject& pickup);
   void BurnNitroStep();
   void EndNitroBurn();

@@ -34,7 +34,8 @@ class RaceHud {
   virtual void ShowNitroSign(bool shown) = 0;
   /// Shows or hides the hand that teaches the nitro button.
   virtual void ShowNitroHint(bool shown) = 0;
-  /// A burn starts: its sound plays and the camera eases out until the burn ends.
+  /// A burn starts: its sound plays (none: the truck plays its own) and the camera eases out
+  /// until the burn ends.
   virtual void NitroBurnStarts(std::shared_ptr<engine::AudioClip> sound) = 0;
   /// One step of a burn: the burn effects show (the speed lines only when `speedLines`) and the
   /// button takes no presses.

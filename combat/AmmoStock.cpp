@@ -1,0 +1,31 @@
+#include "combat/AmmoStock.h"
+
+#include <string_view>
+
+#include "platform/store/SaveStore.h"
+#include "startup/SaveKeys.h"
+
+namespace mt {
+namespace {
+
+constexpr std::array<std::string_view, 5> kSaveKeys{keys::kBarrelGunBullets, keys::kAutoGunBullets,
+                                                    keys::kManualGunBullets, keys::kMissiles,
+                                                    keys::kGuidedMissiles};
+
+}  // namespace
+
+void AmmoStock::LoadSaved(const engine::SaveStore& store) {
+  for (std::size_t i = 0; i < magazines_.size(); ++i) {
+    magazines_[i].count = store.GetInt(kSaveKeys[i]);
+    magazines_[i].empty = magazines_[i].count <= 0;
+  }
+}
+
+void AmmoStock::Refill(Ammo ammo, int rounds, engine::SaveStore& store) {
+  Magazine& magazine = magazines_[Index(ammo)];
+  magazine.count += rounds;
+  magazine.empty = false;
+  store.SetInt(kSaveKeys[Index(ammo)], magazine.count);
+}
+
+}  // namespace mt
