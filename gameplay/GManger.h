@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -61,6 +62,8 @@ class AudioManager;
 class PlayerRace_Manager;
 class EnemyRace_Manager;
 class CarPositioning;
+class PlayerManager;
+class EnemyManager;
 
 class GManger : public ArmedEvents, public RaceHud, public CombatHud {
  public:
@@ -115,6 +118,9 @@ class GManger : public ArmedEvents, public RaceHud, public CombatHud {
   // --- Combat ---------------------------------------------------------------------------------
   std::vector<engine::ObjectTemplate> combatCars;   // by "selectedCombatCar"
   std::vector<engine::ObjectTemplate> EnemiesList;  // combat opponents, by slot
+  /// The player's combat truck; the same truck is racemanager too (an armed truck races).
+  engine::Ref<PlayerManager> playermanager;
+  engine::Ref<EnemyManager> enemymanager;  // the combat opponent spawned last
   /// The single target enemy of a target level.
   engine::Ref<engine::GameObject> TempCurrentEnemies1;
   // The combat HUD: the player's health, the kill count, the weapon buttons and their counts.
@@ -235,11 +241,29 @@ class GManger : public ArmedEvents, public RaceHud, public CombatHud {
   engine::Sequence destroybarrel(engine::Ref<engine::GameObject> weaPon) override;
 
   // Combat.
+  /// Spawns combat opponent slot `slot`; false (logged) when the slot cannot be spawned.
+  bool SpawnCombatOpponent(std::size_t slot);
+  /// Spawns the player's combat truck with the saved loadout.
+  void SpawnCombatPlayer(const LevelData& level);
   /// The combat weapon set-up at the green light: the player's weapons from the saved loadout,
   /// the enemies' health panels.
   void CheckEnemyAndPlayer();
+  /// Shows the health bar over every enemy truck.
+  void ShowEnemyHealthBars();
+  /// A target level at the green light: the guns go on the target, its health bar shows.
+  void AimAtTarget();
+  /// The target of a target level is down: the event is won (6 seconds after the kill).
+  void MissionComplete();
   /// Stops the player's automatic fire and hides its flash (the event is over).
   void StopPlayerAutoFire();
+  /// The automatic-gun button: switches automatic fire on or off.
+  void AutoFireOn();
+  /// The shield button: puts the shield bubble up and shows its slider.
+  void SheildOn();
+  /// Survival: enemy slot `car` comes back a second later.
+  void SetdestroycarNumber(int car);
+  void RespawnMethod();
+  void SpownEnemySurvialCar(int carNumber);
 
   // Location.
   void SetEnv();
@@ -363,6 +387,8 @@ class GManger : public ArmedEvents, public RaceHud, public CombatHud {
   std::optional<engine::ControlType> shownControlType_;
   /// Names the HUD and finish routines that timers and scene buttons call; run by the constructor.
   void DefineHudAndFinishRoutines();
+  /// The slot each combat opponent was spawned for, so a survival respawn brings back the same.
+  std::vector<std::pair<engine::Ref<engine::GameObject>, int>> enemySlots_;
 };
 
 }  // namespace mt

@@ -55,6 +55,7 @@ void LoseCombat(GManger& gm, const std::string& finalTime) {
 
 void GManger::FinishCombat(int place, const std::string& finalTime) {
   SetLabel(missionEndDetails, kEnemyDownCaption + std::to_string(RunWide().enemyDown), "missionEndDetails");
+  StopPlayerAutoFire();
   ShowObject(WeaponsButton, false, "WeaponsButton");
   // A place past the table (a fifth truck) gets no place text and no payout: only the loss.
   for (const CombatPlace& result : kCombatPlaces) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "combat/HealthBar.h"
 #include "gameplay/GManger.h"
 #include "gameplay/GMangerShared.h"
 #include "platform/core/GameObject.h"
@@ -11,18 +12,6 @@
 #include "startup/HudWidgets.h"
 
 namespace mt {
-namespace {
-
-glm::vec4 BarTint(HealthColour colour) {
-  switch (colour) {
-    case HealthColour::Green: return {0.25f, 0.85f, 0.3f, 1.0f};
-    case HealthColour::Yellow: return {0.95f, 0.8f, 0.15f, 1.0f};
-    case HealthColour::Red: return {0.9f, 0.15f, 0.1f, 1.0f};
-  }
-  return glm::vec4(1.0f);
-}
-
-}  // namespace
 
 void TintButton(const engine::Ref<engine::Button>& button, const glm::vec4& tint, std::string_view what) {
   auto* image = button ? button->gameObject().GetComponent<engine::Image>() : nullptr;
@@ -36,7 +25,7 @@ void GManger::ShowPlayerHealth(float fill, HealthColour colour) {
     return;
   }
   playerHealthBar->fillAmount = fill;
-  playerHealthBar->color = BarTint(colour);
+  playerHealthBar->color = BarPaint(colour);  // the enemies' bars read the same
 }
 
 void GManger::ShowShieldSlider(bool shown) { ShowWidget(carshield, shown, "carshield"); }

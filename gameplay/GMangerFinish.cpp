@@ -1,5 +1,6 @@
-// GManger: the finish sequence of race and xtreme events: the result screen, the place, the
-// progress a win opens, the skip button after repeated losses, the payout and the stars.
+// GManger: the finish sequence: the result screen, and for race and xtreme events the place,
+// the progress a win opens, the skip button after repeated losses, the payout and the stars
+// (the combat result is in GMangerCombatFinish.cpp).
 #include <string>
 
 #include "gameplay/GManger.h"
@@ -12,6 +13,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "race/LapTimeManager.h"
+#include "combat/PlayerManager.h"
 #include "race/PlayerRace_Manager.h"
 #include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
@@ -185,6 +187,15 @@ engine::Sequence GManger::FinishRace(int /*pos: the place is read from the truck
   if (!vehicle || vehicle->name() != kPlayerCarName) co_return;
   ShowResultScreen(*this);
   const EventMode mode = ModeOf(*this);
+  if (mode == EventMode::Combat) {
+    if (!playermanager) {
+      engine::log::Warn("GManger::FinishRace: no player combat truck to read the result from");
+      co_return;
+    }
+    const engine::SaveBatch result(store());
+    FinishCombat(playermanager->playerpos, Finaltime);
+    co_return;
+  }
   if (mode != EventMode::Race && mode != EventMode::Xtreme) co_return;
   if (!racemanager) {
     engine::log::Warn("GManger::FinishRace: no player race truck to read the result from");

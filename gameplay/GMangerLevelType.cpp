@@ -135,6 +135,7 @@ void ArmedLapsRow(GManger& gm) {
   PlayerPanel(gm);
   ClockOn(gm);
   RankingOn(gm);
+  gm.ShowEnemyHealthBars();
 }
 
 void LapsRow(GManger& gm) {
@@ -183,7 +184,7 @@ void ApplyLevelType(GManger& gm, const LevelData& level) {
   using enum LevelType;
   const int type = level.levelindex;
   if (ModeOf(gm) == EventMode::Xtreme) XtremeRow(gm, level);
-  else if (gm.Combatmode && IsLevelType(type, CombatTarget)) {}
+  else if (gm.Combatmode && IsLevelType(type, CombatTarget)) gm.AimAtTarget();
   else if (gm.Checkpointmode && gm.Combatmode && IsLevelType(type, CombatCheckpoints)) CombatCheckpointsRow(gm, level);
   else if (gm.survival) SurvivalRow(gm, level);
   else if (gm.Checkpointmode && gm.Racemode && IsLevelType(type, RaceCheckpoints)) RaceCheckpointsRow(gm, level);

@@ -1,7 +1,9 @@
 #pragma once
 // Helpers that the driving HUD, ranking, finish and clock files of GManger share. Internal to
 // those files; everything else talks to GManger itself.
+#include <cstddef>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "gameplay/LevelGroups.h"
@@ -9,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
 
 namespace engine {
 class Advertising;
@@ -18,6 +21,7 @@ class Button;
 namespace mt {
 
 class GManger;
+class LevelData;
 
 /// The event's mode and xtreme phase, from the saved "Race" and "xtrememode".
 EventMode ModeOf(const GManger& gm);
@@ -45,6 +49,19 @@ void WriteRaceWinProgress(GManger& gm);
 /// win on the last entry of Levels leaves "Combatlevels" at that level's number, since there is
 /// no level after it to open.
 void WriteCombatWinProgress(GManger& gm);
+
+// --- Spawning ------------------------------------------------------------------------------
+/// Makes opponent slot `slot` from `templates` on the level's spawn point of the slot, with its
+/// route and markers, and adds it to Totalenemy; nullptr (logged) when the slot lacks a
+/// template, spawn point, route or markers.
+engine::GameObject* SpawnOpponentCar(GManger& gm, const LevelData& level, std::size_t slot,
+                                     const std::vector<engine::ObjectTemplate>& templates);
+/// Makes the player's truck, "playercar", from the template the saved `indexKey` picks, on the
+/// level's player spawn point; nullptr (logged) without a template or spawn point.
+engine::GameObject* SpawnPlayerCar(GManger& gm, const LevelData& level,
+                                   const std::vector<engine::ObjectTemplate>& templates, std::string_view indexKey);
+/// Puts the player's hands on the truck, and the autopilot when the run asks for it.
+void DriveWithPlayersHands(GManger& gm, engine::GameObject& car, const LevelData& level);
 
 // --- The result screen ---------------------------------------------------------------------
 /// The result screen's place, "1ST" in English: the language's place label in capitals (only

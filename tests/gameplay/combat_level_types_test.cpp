@@ -53,8 +53,12 @@ TEST(CombatLevelTypes, EachCombatTypeSwitchesOnItsClocksPanelsAndRanking) {
     EXPECT_EQ(event.game.clocks->activeTimer, c.clock);
     EXPECT_EQ(gm.calculatePositions, c.ranking);
     EXPECT_EQ(event.game.clocks->checktimer, c.countdown);
-    if (c.countdown) EXPECT_NEAR(event.game.clocks->checkstarttime, float(c.countdownFrom), 0.5f);
-    if (c.level == 37) EXPECT_FLOAT_EQ(event.game.clocks->checkPointtimer, 20.0f);
+    if (c.countdown) {
+      EXPECT_NEAR(event.game.clocks->checkstarttime, float(c.countdownFrom), 0.5f);
+    }
+    if (c.level == 37) {
+      EXPECT_FLOAT_EQ(event.game.clocks->checkPointtimer, 20.0f) << "each checkpoint adds its seconds";
+    }
     EXPECT_EQ(OnScreen(gm.enemykilled), c.kills);
     EXPECT_EQ(OnScreen(gm.playerhealth), c.health);
     EXPECT_EQ(OnScreen(gm.Laps), c.laps);
