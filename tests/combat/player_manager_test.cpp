@@ -255,5 +255,15 @@ TEST_F(PlayerManagerTest, WithTheAutomaticGunEmptyTheTurretStaysForward) {
   EXPECT_NEAR(pm->_ActivatedGun->transform().forward().z, 1.0f, 1e-4);
 }
 
+TEST_F(PlayerManagerTest, ANitroBurnSoundsOnTheTrucksOwnSource) {
+  Build();
+  pm->nossound = engine::SharedGameClips().nitroBurst;
+  pm->StartSequence(pm->CheckNitro());
+  EXPECT_EQ(pm->carblastSound->clip, pm->nossound);
+  EXPECT_TRUE(pm->carblastSound->isPlaying());
+  EXPECT_TRUE(gm->Saw("NitroBurnStarts")) << "the manager eases the camera out, without a sound of its own";
+  EXPECT_EQ(pm->nos, 2);
+}
+
 }  // namespace
 }  // namespace mt
