@@ -48,6 +48,11 @@ void SetUpWeapon(const engine::Ref<engine::Button>& button, const char* buttonNa
   if (redWhenEmpty && magazine.empty) TintButton(button, kEmptyTint, buttonName);
 }
 
+bool CarriesWeapons(const PlayerManager& truck) {
+  return truck.AutomaticGun || truck.ManualGun || truck.barrelgun || truck.launcherbool || truck.guidedMissile ||
+         truck.carShield;
+}
+
 void ShowLevelPickups(const engine::Ref<engine::GameObject>& pickups) { Show(pickups, true); }
 
 /// The player's fitted weapons, their buttons and counts, and the level's pickups for them.
@@ -89,8 +94,12 @@ void WinTheStage(GManger& gm) {
 }  // namespace
 
 void GManger::CheckEnemyAndPlayer() {
-  ShowObject(Firetag, true, "Firetag");
-  if (currentlevel >= kFirstFireHintLevel && currentlevel <= kLastFireHintLevel) ShowObject(gunhand, true, "gunhand");
+  // The weapons caption and the hint point at the weapon buttons: with none fitted they would
+  // point at nothing.
+  if (playermanager && CarriesWeapons(*playermanager)) {
+    ShowObject(Firetag, true, "Firetag");
+    if (currentlevel >= kFirstFireHintLevel && currentlevel <= kLastFireHintLevel) ShowObject(gunhand, true, "gunhand");
+  }
   for (const auto& enemy : Totalenemy)
     if (EnemyManager* manager = EnemyOf(enemy)) Show(manager->enemy_Healthpnl, true);
   if (playermanager) SetUpPlayerWeapons(*this, *playermanager, CurrentLevelData());

@@ -69,6 +69,7 @@ void BestTimes(GManger& gm) {
 void KillsPanel(GManger& gm) {
   ShowWidget(gm.enemykilled, true, "enemykilled");
   ShowObject(gm.Healthpnl, true, "Healthpnl");
+  gm.ShowKills(RunWide().enemyDown);  // the count reads from the start, not from the first kill
 }
 
 void PlayerHealth(GManger& gm) { ShowObject(gm.playerhealth, true, "playerhealth"); }
@@ -108,6 +109,7 @@ void CombatCheckpointsRow(GManger& gm, const LevelData& level) {
 void SurvivalRow(GManger& gm, const LevelData& level) {
   const int seconds = SurvivalSeconds(gm, level);
   ShowWidget(gm.enemykilled, true, "enemykilled");
+  gm.ShowKills(RunWide().enemyDown);
   PlayerHealth(gm);
   RankingOn(gm);
   PlayerPanel(gm);

@@ -70,16 +70,22 @@ TEST(CombatLevelTypes, EachCombatTypeSwitchesOnItsClocksPanelsAndRanking) {
   }
 }
 
-// The weapon set-up names the fire buttons; the first two combat levels also point at them.
+// The weapon set-up heads the weapon buttons; the first two combat levels also point at them.
+// With no weapon fitted there is nothing to point at.
 TEST(CombatLevelTypes, TheFireHintShowsOnTheFirstTwoCombatLevelsOnly) {
-  for (const int level : {37, 41}) {
-    SCOPED_TRACE(level);
+  const struct {
+    int level;
+    bool armed, hint;
+  } cases[] = {{37, true, true}, {41, true, false}, {37, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.level << (c.armed ? " armed" : " unarmed"));
     EventScene event;
     event.store().SetInt(keys::kAutoController, 1);
-    event.Start(keys::kModeCombat, level);
+    if (c.armed) event.store().SetInt(keys::kAutoGun, 1);
+    event.Start(keys::kModeCombat, c.level);
     event.game.RunToGreen();
-    EXPECT_TRUE(OnScreen(event.gm().Firetag));
-    EXPECT_EQ(OnScreen(event.gm().gunhand), level == 37);
+    EXPECT_EQ(OnScreen(event.gm().Firetag), c.armed);
+    EXPECT_EQ(OnScreen(event.gm().gunhand), c.hint);
   }
 }
 
