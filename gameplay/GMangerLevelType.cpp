@@ -114,6 +114,8 @@ void SurvivalRow(GManger& gm, const LevelData& level) {
   RankingOn(gm);
   PlayerPanel(gm);
   Countdown(gm, seconds);
+  // The stage is against the countdown: it shows on the countdown panel, as a checkpoint run's.
+  ShowObject(gm.checkpoint_pnl, true, "checkpoint_pnl");
   gm.CheckEnemyAndPlayer();
 }
 

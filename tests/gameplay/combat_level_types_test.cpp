@@ -40,7 +40,7 @@ TEST(CombatLevelTypes, EachCombatTypeSwitchesOnItsClocksPanelsAndRanking) {
       {37, true,  true,  true,  60, true,  true,  false, false, true,  true,  false},
       {38, true,  true,  false, 0,  false, true,  true,  true,  false, true,  true},
       {39, true,  true,  false, 0,  true,  true,  true,  false, false, true,  true},
-      {40, false, true,  true,  90, true,  true,  false, false, false, true,  false},
+      {40, false, true,  true,  90, true,  true,  false, false, true,  true,  false},
       {41, true,  true,  false, 0,  true,  true,  false, false, false, true,  false},
   };
   for (const Case& c : cases) {
