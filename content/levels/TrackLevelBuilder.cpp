@@ -1,5 +1,6 @@
 #include "content/levels/TrackLevelBuilder.h"
 
+#include "content/levels/CombatDressing.h"
 #include "content/track/TrackGenerator.h"
 #include "content/track/TrackGeometry.h"
 #include "content/track/TrackLogic.h"
@@ -42,6 +43,7 @@ void TrackLevelBuilder::Build(LevelData& level) {
   level.roads = std::move(geometry.roads);
   BuildTrackLogic(scene, level.transform(), layout, *kit_, level.combatmode, level);
   OpenArena(level);
+  if (level.combatmode) DressCombatLevel(level, layout);
 }
 
 }  // namespace mt::content
