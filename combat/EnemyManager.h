@@ -8,12 +8,14 @@
 #include "combat/TruckHealth.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
 
 namespace engine {
 class AudioSource;
 class CarController;
 class Material;
 class Rigidbody;
+class TextLabel3D;
 class Texture;
 struct AudioClip;
 }  // namespace engine
@@ -32,6 +34,7 @@ class EnemyManager : public engine::Component {
   engine::Ref<engine::CarController> Rc_Controller;  // set by the spawner
   engine::Ref<ArmedEvents> gm;                     // the scene manager, set by the spawner
   engine::Ref<CarPositioning> carPos;
+  engine::Ref<engine::TextLabel3D> enemyUIname;   // its name over it, shown by the spawner
   engine::Ref<engine::GameObject> Launcherobj, barrelGun, barrelGun2;  // its weapons
   engine::Ref<HealthBar> EnemyHealth;              // the bar over the truck
   engine::Ref<engine::GameObject> enemy_Healthpnl;  // the bar's panel, shown by the event set-up
@@ -49,6 +52,7 @@ class EnemyManager : public engine::Component {
   std::shared_ptr<engine::Texture> enemytex;       // the body's own paint
   std::vector<engine::Ref<engine::GameObject>> enemyposSystem;  // set by the spawner
   engine::Ref<engine::GameObject> watersplash;
+  engine::ObjectTemplate hitSparks;                // thrown off the body by each hit
 
   EnemyManager();
 

@@ -2,6 +2,7 @@
 // level, laps and the stop, water's global drift, and the stand-in enemy.
 #include <gtest/gtest.h>
 
+#include "combat/Damageable.h"
 #include "combat/EnemyDummyManager.h"
 #include "combat/EnemyWeapon.h"
 #include "platform/vehicle/TruckTuning.h"
@@ -60,6 +61,28 @@ TEST(EnemyManager, ThirtyLeavesAYellowBarAndSeventyMoreDestroysIt) {
   EXPECT_FALSE(e.em->Launcherobj->activeSelf());
 }
 
+/// Marks a spark burst, so a test can count them.
+class Burst : public engine::Component {};
+
+engine::ObjectTemplate TestSparks() {
+  return [](engine::Scene& s) -> engine::GameObject& {
+    engine::GameObject& sparks = s.CreateObject("Sparks");
+    sparks.AddComponent<Burst>();
+    return sparks;
+  };
+}
+
+TEST(EnemyManager, EveryHitThrowsSparksThatGoHalfASecondLater) {
+  EnemyScene e;
+  e.em->hitSparks = TestSparks();
+  e.em->Damage(30);
+  e.em->Damage(100);
+  e.em->Damage(5);  // the wreck too
+  EXPECT_EQ(e.fx->scene().FindObjectsOfType<Burst>().size(), 3u);
+  e.fx->RunFor(0.6);
+  EXPECT_TRUE(e.fx->scene().FindObjectsOfType<Burst>().empty());
+}
+
 TEST(EnemyManager, HitsOnTheWreckReplayTheBangAndThePushButCountItOnce) {
   EnemyScene e;
   const float resting = e.em->Rb->velocity().y;
@@ -115,10 +138,15 @@ TEST(EnemyManager, TheEngineFollowsTheCombatLevelAndBelowItTheTemplateStays) {
 TEST(EnemyManager, PastTheLastLapItStopsShootingAndIsFrozenFiveSecondsLater) {
   EnemyScene e;
   engine::Collider& line = test::Trigger(e.fx->scene(), "Lapcheck");
+  engine::GameObject& marker = e.fx->scene().CreateObject("Marker");
+  e.em->enemyposSystem = {&marker};
   for (int lap = 0; lap < 3; ++lap) {
+    marker.SetActive(false);
     e.em->OnTriggerEnter(line);
     e.em->OnTriggerEnter(line);  // the same crossing again: locked
     EXPECT_EQ(e.em->lap, lap + 2 > 3 ? 3 : lap + 2);
+    EXPECT_EQ(marker.activeSelf(), lap < 2) << "the markers come back for each lap still to drive";
+    EXPECT_TRUE(e.gun->enabled() == (lap < 2));
     e.fx->RunFor(5.1);
   }
   EXPECT_FALSE(e.em->Rc_Controller->canControl);
@@ -135,6 +163,20 @@ TEST(EnemyManager, TheFinishLineStopsItsControllerAndItsGuns) {
   EXPECT_NE(e.em->Rb->constraints(), engine::kFreezePosition);
   e.fx->RunFor(0.2);
   EXPECT_EQ(e.em->Rb->constraints(), engine::kFreezePosition);
+}
+
+TEST(EnemyManager, DrivingIntoAMineBlowsItUpAndLeavesTheTruckWhole) {
+  EnemyScene e;
+  engine::Scene& s = e.fx->scene();
+  engine::Collider& volume = test::Trigger(s, "Mines", "Mine");
+  auto& mine = volume.gameObject().AddComponent<Damageable>();
+  mine.flame = &test::Part(s, volume.gameObject(), "Flame");
+  mine.mainmodel = {&test::Part(s, volume.gameObject(), "Model")};
+  e.em->OnTriggerEnter(volume);
+  EXPECT_FALSE(mine.flame->activeSelf());
+  EXPECT_FALSE(mine.mainmodel[0]->activeSelf());
+  EXPECT_TRUE(e.gm->Saw("destroybarrel Mine"));
+  EXPECT_FLOAT_EQ(e.em->health.points, 100);
 }
 
 TEST(EnemyManager, WaterTurnsEveryTrucksHandlingToDriftUntilItLeaves) {
