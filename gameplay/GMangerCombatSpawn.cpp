@@ -10,6 +10,7 @@
 #include "gameplay/LevelTypes.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Renderers.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
@@ -86,6 +87,7 @@ void GManger::SpownEnemySurvialCar(int slot) {
   auto* manager = car.GetComponent<EnemyManager>();
   if (!manager) return;
   if (manager->EnemyHealth) manager->EnemyHealth->gameObject().SetActive(true);
+  if (manager->enemyUIname) manager->enemyUIname->gameObject().SetActive(true);
   ShowObject(manager->enemy_Healthpnl, true, "enemy_Healthpnl");
   ShowObject(manager->Weapons, true, "Weapons");
 }

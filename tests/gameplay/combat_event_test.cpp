@@ -6,10 +6,12 @@
 #include <string>
 
 #include "combat/EnemyManager.h"
+#include "combat/HealthBar.h"
 #include "combat/PlayerManager.h"
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Renderers.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
@@ -153,6 +155,9 @@ TEST(CombatEvent, ASurvivalStageBringsADestroyedEnemyBackASecondLater) {
   const auto& spawn = event.game.level()->EnemySpawnpoint[1]->transform();
   EXPECT_LT(glm::distance(gm.Totalenemy[1]->transform().position(), spawn.position()), 1.0f) << "on its own slot";
   EXPECT_TRUE(gm.Totalenemy[1]->GetComponent<engine::CarController>()->canControl) << "and driving at once";
+  const mt::EnemyManager* back = Enemy(event, 1);
+  EXPECT_TRUE(back->enemyUIname && back->enemyUIname->gameObject().activeSelf()) << "with its name over it";
+  EXPECT_TRUE(back->EnemyHealth && back->EnemyHealth->gameObject().activeSelf()) << "and its health bar";
 }
 
 TEST(CombatEvent, OutsideSurvivalADestroyedEnemyStaysDown) {
