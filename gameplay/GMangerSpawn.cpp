@@ -1,22 +1,17 @@
 // Spawning the trucks of an event (the combat trucks' own wiring is in GMangerCombatSpawn.cpp),
 // freezing the opponents at the finish, the enemy-destroyed banner and the delayed object
 // routines that trucks and props start.
-#include "gameplay/Autopilot.h"
 #include "gameplay/GManger.h"
 #include "gameplay/GMangerShared.h"
 #include "startup/HudWidgets.h"
 #include "gameplay/LevelData.h"
-#include "gameplay/SavedIndex.h"
 #include "platform/core/Log.h"
-#include "platform/input/PlayerDriver.h"
 #include "platform/physics/Physics.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
-#include "race/CarPositioning.h"
 #include "race/EnemyRace_Manager.h"
 #include "race/PlayerRace_Manager.h"
-#include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
 
 namespace mt {
