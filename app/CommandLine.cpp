@@ -52,7 +52,7 @@ void AddGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")->check(Seconds(false));
   cli.add_option("--scene", o.scene, "Start in this scene (0 splash, 1 menu, 2 gameplay, 3 stunt)")
       ->check(CLI::Range(0, 3));
-  cli.add_option("--play", o.play, "Go straight to an event: race:N, xtreme:N:qualify, xtreme:N:race or stunt:N");
+  cli.add_option("--play", o.play, "Go straight to an event: race:N, combat:N (36-56), xtreme:N:qualify, xtreme:N:race or stunt:N");
   cli.add_option("--location", o.location, "Location of the event: suburb, snow, desert, autumn, rain, night (or 0-5)");
   cli.add_flag("--autopilot", o.autopilot, "The computer drives the player's truck along the level's route");
   cli.add_option("--profile-laps", o.profileLaps, "Play a lap race headless with computer drivers and print a JSON report")

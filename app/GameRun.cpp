@@ -17,6 +17,7 @@
 #include "content/levels/LevelFiles.h"
 #include "content/scenes/SceneTable.h"
 #include "content/stunt/StuntCourseFiles.h"
+#include "gameplay/LevelGroups.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -34,7 +35,8 @@
 namespace mt::app {
 namespace {
 
-/// Race levels a quick play may start: the sprint, lap and checkpoint groups (0..35).
+/// Race levels a quick play may start: the sprint, lap and checkpoint groups (0..35); the combat
+/// group follows them in the same list.
 constexpr int kRaceLevelCount = 36;
 /// The first lap race: what the profile race plays unless told otherwise.
 constexpr int kFirstLapLevel = 19;
@@ -129,7 +131,8 @@ std::optional<EventChoice> ChooseEvent(const GameOptions& options, std::string& 
     return choice.play ? std::optional(choice) : std::nullopt;
   }
   const auto table = content::LoadLevelTable(engine::DataDir() / "levels");
-  choice.play = ParsePlay(play, kRaceLevelCount, int(table.xtreme.size()), error);
+  const LevelGroupRule& combat = *RuleOf(LevelGroup::Combat);
+  choice.play = ParsePlay(play, {kRaceLevelCount, combat.first, combat.last, int(table.xtreme.size())}, error);
   if (!choice.play) return std::nullopt;
   return choice;
 }

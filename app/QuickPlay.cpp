@@ -21,39 +21,52 @@ constexpr std::array<std::string_view, 6> kLocations = {"suburb", "snow", "deser
 
 }  // namespace
 
-std::optional<QuickPlay> ParsePlay(const std::string& text, int raceLevels, int xtremeLevels, std::string& error) {
+namespace {
+
+/// The mode and the levels of one kind of event --play names.
+struct PlayKind {
+  std::string_view name;
+  std::string_view mode;
+  int first, last;
+  bool phased;  // xtreme events name their half
+};
+
+std::optional<PlayKind> KindOf(std::string_view name, const PlayableLevels& levels) {
+  if (name == "race") return PlayKind{name, keys::kModeRace, 0, levels.race - 1, false};
+  if (name == "combat") return PlayKind{name, keys::kModeCombat, levels.combatFirst, levels.combatLast, false};
+  if (name == "xtreme") return PlayKind{name, keys::kModeXtreme, 0, levels.xtreme - 1, true};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QuickPlay> ParsePlay(const std::string& text, const PlayableLevels& levels, std::string& error) {
   const std::string_view all = text;
   const auto first = all.find(':');
-  const std::string_view kind = all.substr(0, first);
-  if (first == std::string_view::npos || (kind != "race" && kind != "xtreme")) {
-    error = "--play takes race:N, xtreme:N:qualify or xtreme:N:race, not '" + text + "'";
+  const auto kind = first == std::string_view::npos ? std::nullopt : KindOf(all.substr(0, first), levels);
+  if (!kind) {
+    error = "--play takes race:N, combat:N, xtreme:N:qualify or xtreme:N:race, not '" + text + "'";
     return std::nullopt;
   }
   std::string_view rest = all.substr(first + 1);
   const auto second = rest.find(':');
   const auto index = ParseIndex(rest.substr(0, second));
-  const int count = kind == "race" ? raceLevels : xtremeLevels;
-  if (!index || *index < 0 || *index >= count) {
-    error = "--play " + text + ": the " + std::string(kind) + " level must be a number from 0 to " +
-            std::to_string(count - 1);
+  if (!index || *index < kind->first || *index > kind->last) {
+    error = "--play " + text + ": the " + std::string(kind->name) + " level must be a number from " +
+            std::to_string(kind->first) + " to " + std::to_string(kind->last);
     return std::nullopt;
   }
-  QuickPlay play;
-  play.level = *index;
-  if (kind == "race") {
-    if (second != std::string_view::npos) {
-      error = "--play race:N takes no phase, got '" + text + "'";
-      return std::nullopt;
-    }
-    play.mode = std::string(keys::kModeRace);
-    return play;
+  QuickPlay play{std::string(kind->mode), *index, ""};
+  if (!kind->phased) {
+    if (second == std::string_view::npos) return play;
+    error = "--play " + std::string(kind->name) + ":N takes no phase, got '" + text + "'";
+    return std::nullopt;
   }
   const std::string_view phase = second == std::string_view::npos ? "" : rest.substr(second + 1);
   if (phase != "qualify" && phase != "race") {
     error = "--play " + text + ": an xtreme event is xtreme:N:qualify or xtreme:N:race";
     return std::nullopt;
   }
-  play.mode = std::string(keys::kModeXtreme);
   play.xtremePhase = std::string(phase == "qualify" ? keys::kXtremeQualify : keys::kXtremeRace);
   return play;
 }

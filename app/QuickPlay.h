@@ -1,6 +1,6 @@
 #pragma once
-// Quick play from the command line: --play race:N, --play xtreme:N:qualify|race, --play stunt:N,
-// --location.
+// Quick play from the command line: --play race:N, --play combat:N, --play xtreme:N:qualify|race,
+// --play stunt:N, --location.
 #include <optional>
 #include <string>
 
@@ -11,14 +11,22 @@ class SaveStore;
 namespace mt::app {
 
 struct QuickPlay {
-  std::string mode;         // "racelevel", "xtremelevel" or "stuntlevel"
+  std::string mode;         // "racelevel", "combatlevel", "xtremelevel" or "stuntlevel"
   int level = 0;
   std::string xtremePhase;  // "xtremequalify" or "xtremerace" in xtreme mode
 };
 
-/// Reads "race:N", "xtreme:N:qualify" or "xtreme:N:race"; `raceLevels` and `xtremeLevels` are
-/// how many levels the game has. On a bad value returns nothing and sets `error` to the reason.
-std::optional<QuickPlay> ParsePlay(const std::string& text, int raceLevels, int xtremeLevels, std::string& error);
+/// The levels --play may name: race levels 0..race-1, combat levels combatFirst..combatLast (of
+/// the same list), xtreme levels 0..xtreme-1.
+struct PlayableLevels {
+  int race = 0;
+  int combatFirst = 0, combatLast = -1;
+  int xtreme = 0;
+};
+
+/// Reads "race:N", "combat:N", "xtreme:N:qualify" or "xtreme:N:race". On a bad value returns
+/// nothing and sets `error` to the reason.
+std::optional<QuickPlay> ParsePlay(const std::string& text, const PlayableLevels& levels, std::string& error);
 /// Reads "stunt:N", N numbering the courses as the menu's stunt list does (1 = the first of
 /// `stuntCourses`); the level is the course's index, N - 1. Bad values as ParsePlay.
 std::optional<QuickPlay> ParseStuntPlay(const std::string& text, int stuntCourses, std::string& error);

@@ -16,12 +16,15 @@
 // The race and combat actors know the manager only through those interfaces.
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "combat/CombatEvents.h"
+#include "combat/CombatHud.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
@@ -59,8 +62,10 @@ class AudioManager;
 class PlayerRace_Manager;
 class EnemyRace_Manager;
 class CarPositioning;
+class PlayerManager;
+class EnemyManager;
 
-class GManger : public CombatEvents, public RaceHud {
+class GManger : public ArmedEvents, public RaceHud, public CombatHud {
  public:
   // --- Levels and mode (start) ----------------------------------------------------------------
   std::vector<engine::Ref<engine::GameObject>> Levels;            // race and combat levels 0..56
@@ -109,6 +114,26 @@ class GManger : public CombatEvents, public RaceHud {
   float playerCameraDistance = 9.0f;
   int carNumber = 0;
   engine::Ref<engine::GameObject> enemydestroyedpannel;
+
+  // --- Combat ---------------------------------------------------------------------------------
+  std::vector<engine::ObjectTemplate> combatCars;   // by "selectedCombatCar"
+  std::vector<engine::ObjectTemplate> EnemiesList;  // combat opponents, by slot
+  /// The player's combat truck; the same truck is racemanager too (an armed truck races).
+  engine::Ref<PlayerManager> playermanager;
+  engine::Ref<EnemyManager> enemymanager;  // the combat opponent spawned last
+  /// The single target enemy of a target level.
+  engine::Ref<engine::GameObject> TempCurrentEnemies1;
+  // The combat HUD: the player's health, the kill count, the weapon buttons and their counts.
+  engine::Ref<engine::GameObject> playerhealth, Healthpnl, Firetag, gunhand, WeaponsButton;
+  engine::Ref<engine::Text> enemykilled, _missile, autoGunBullets, manualgunbullets, barrelBullets;
+  engine::Ref<engine::Button> missile, autogun, manualgun, barrelGun, guidedMissile_Button, Sheild;
+  engine::Ref<engine::Slider> carshield;
+  engine::Ref<engine::Image> playerHealthBar;  // the filled bar inside playerhealth
+  engine::Ref<engine::Text> alertText;         // the alert line over the HUD
+  /// The kills label, with {n} for the enemies destroyed.
+  std::string killsCaption = "Kill ={n}";
+  /// The burnt body a destroyed enemy truck shows.
+  std::shared_ptr<engine::Texture> enemyBodyTex;
 
   // --- Location -------------------------------------------------------------------------------
   engine::Ref<engine::MeshRenderer> Mountain;
@@ -209,11 +234,36 @@ class GManger : public CombatEvents, public RaceHud {
   // Spawning.
   void SpawnTrucks();
   void FreezeEnemyPosRaceMode() override;
-  void Enemydestroy();
+  void Enemydestroy() override;
   void enemyDestroypannel();
   engine::Sequence unHide_weapon(engine::Ref<engine::GameObject> weaPon) override;
   engine::Sequence UnhideObject(engine::Ref<engine::GameObject> Obj) override;
   engine::Sequence destroybarrel(engine::Ref<engine::GameObject> weaPon) override;
+
+  // Combat.
+  /// Spawns combat opponent slot `slot`; false (logged) when the slot cannot be spawned.
+  bool SpawnCombatOpponent(std::size_t slot);
+  /// Spawns the player's combat truck with the saved loadout.
+  void SpawnCombatPlayer(const LevelData& level);
+  /// The combat weapon set-up at the green light: the player's weapons from the saved loadout,
+  /// the enemies' health panels.
+  void CheckEnemyAndPlayer();
+  /// Shows the health bar over every enemy truck.
+  void ShowEnemyHealthBars();
+  /// A target level at the green light: the guns go on the target, its health bar shows.
+  void AimAtTarget();
+  /// The target of a target level is down: the event is won (6 seconds after the kill).
+  void MissionComplete();
+  /// Stops the player's automatic fire and hides its flash (the event is over).
+  void StopPlayerAutoFire();
+  /// The automatic-gun button: switches automatic fire on or off.
+  void AutoFireOn();
+  /// The shield button: puts the shield bubble up and shows its slider.
+  void SheildOn();
+  /// Survival: enemy slot `car` comes back a second later.
+  void SetdestroycarNumber(int car);
+  void RespawnMethod();
+  void SpownEnemySurvialCar(int carNumber);
 
   // Location.
   void SetEnv();
@@ -252,6 +302,8 @@ class GManger : public CombatEvents, public RaceHud {
   void UpdatePositions();
   engine::Sequence FinishRace(int pos, std::string playername, engine::Ref<engine::GameObject> vehicle,
                               std::string Finaltime) override;
+  /// The combat result for the player's place (the combat half of the finish sequence).
+  void FinishCombat(int place, const std::string& finalTime);
   void CheckRaceCashPrice(int lvl, int skill);
   void CheckCash();
   void ActiveFinishBtn();
@@ -268,8 +320,9 @@ class GManger : public CombatEvents, public RaceHud {
   void finalLapcheck() override;
   /// Takes the "FINAL LAP" banner down again.
   void HideFinalLap();
-  void missionLose();
+  void missionLose() override;
   void missionFailed() override;
+  void CombatLevelFinish() override;
   void NextLevel();
   void Skip(const std::string& SceneName);
   void LoadLevel(const std::string& SceneName);
@@ -285,10 +338,33 @@ class GManger : public CombatEvents, public RaceHud {
   bool XtremeEvent() const override;
   std::optional<RaceLevel> CurrentRaceLevel() const override;
   LapTimeManager* Clocks() const override;
+  bool SurvivalEvent() const override { return survival; }
   std::shared_ptr<engine::Texture> CarMud() const override;
   std::shared_ptr<engine::Texture> TireMud() const override;
   RaceHud& hud() override { return *this; }
   void SetOffMine(engine::Component& truck, engine::GameObject& mine) override;
+
+  // What the armed trucks read of the event and report.
+  std::span<const engine::Ref<engine::GameObject>> LivingEnemies() const override { return Totalenemy; }
+  std::shared_ptr<engine::Texture> EnemyBodyTex() const override { return enemyBodyTex; }
+  CombatHud& combatHud() override { return *this; }
+  void FreezeEnemyPosEnemyMode() override;
+  void RemoveEnemy(const engine::GameObject& enemy) override;
+  int CountEnemyDown() override;
+
+  // The combat HUD as the armed trucks' reports change it.
+  void ShowPlayerHealth(float fill, HealthColour colour) override;
+  void ShowShieldSlider(bool shown) override;
+  void SetShieldSliderMax(float seconds) override;
+  void SetShieldSliderValue(float seconds) override;
+  void ShowAlert(std::string text) override;
+  void ShowBarrelGunBullets(int bullets) override;
+  void ShowAutoGunBullets(int bullets) override;
+  void ShowManualGunBullets(int bullets) override;
+  void ShowMissiles(int missiles) override;
+  void ShowAutogunReady() override;
+  void ShowGuidedMissileReady() override;
+  void ShowKills(int kills) override;
 
   // The driving HUD as the trucks' reports change it.
   void ShowLaps(int lap, int laps) override;
@@ -311,6 +387,8 @@ class GManger : public CombatEvents, public RaceHud {
   std::optional<engine::ControlType> shownControlType_;
   /// Names the HUD and finish routines that timers and scene buttons call; run by the constructor.
   void DefineHudAndFinishRoutines();
+  /// The slot each combat opponent was spawned for, so a survival respawn brings back the same.
+  std::vector<std::pair<engine::Ref<engine::GameObject>, int>> enemySlots_;
 };
 
 }  // namespace mt

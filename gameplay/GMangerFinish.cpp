@@ -1,5 +1,6 @@
-// GManger: the finish sequence of race and xtreme events: the result screen, the place, the
-// progress a win opens, the skip button after repeated losses, the payout and the stars.
+// GManger: the finish sequence: the result screen, and for race and xtreme events the place,
+// the progress a win opens, the skip button after repeated losses, the payout and the stars
+// (the combat result is in GMangerCombatFinish.cpp).
 #include <string>
 
 #include "gameplay/GManger.h"
@@ -12,6 +13,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Widgets.h"
 #include "race/LapTimeManager.h"
+#include "combat/PlayerManager.h"
 #include "race/PlayerRace_Manager.h"
 #include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
@@ -35,45 +37,12 @@ struct RunnerUp {
 };
 constexpr RunnerUp kRunnersUp[] = {{2, 2}, {3, 1}, {4, 0}};
 
-/// The result screen's place, "1ST" in English: the language's place label in capitals (only
-/// Latin letters have them; other scripts read as they are).
-std::string ResultPlace(const GManger& gm, int place) {
-  std::string text = place >= 1 && place <= static_cast<int>(gm.placeLabels.size())
-                         ? gm.placeLabels[static_cast<std::size_t>(place - 1)]
-                         : std::to_string(place);
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-void ShowStars(GManger& gm, int stars) {
-  for (int i = 0; i < stars && i < static_cast<int>(gm.Racestar.size()); ++i)
-    ShowObject(gm.Racestar[static_cast<std::size_t>(i)], true, "Racestar");
-}
-
 void ShowRunnerUp(GManger& gm, int place) {
   for (const RunnerUp& result : kRunnersUp) {
     if (result.place != place) continue;
     SetLabel(gm.playerPositionTxt, ResultPlace(gm, place), "playerPositionTxt");
     ShowStars(gm, result.stars);
   }
-}
-
-void ShowFinalNameAndTime(GManger& gm, const std::string& finalTime) {
-  SetLabel(gm.playernamefinal, DriverName(gm), "playernamefinal");
-  if (gm.MinuteBox.empty()) engine::log::Warn("GManger: no MinuteBox label for the final time");
-  else SetLabel(gm.MinuteBox.front(), finalTime, "MinuteBox[0]");
-}
-
-/// The level's prize less `prizeCut`, plus `skill`, added to the cash (a negative total too).
-void PayOut(GManger& gm, int prizeCut, int skill) {
-  const LevelData* level = gm.CurrentLevelData();
-  if (!level) {
-    engine::log::Warn("GManger: no level record for the payout");
-    return;
-  }
-  gm.CheckRaceCashPrice(level->racePrice - prizeCut, skill);
-  gm.CheckCash();
 }
 
 void ShowWin(GManger& gm, const std::string& finalTime) {
@@ -218,6 +187,15 @@ engine::Sequence GManger::FinishRace(int /*pos: the place is read from the truck
   if (!vehicle || vehicle->name() != kPlayerCarName) co_return;
   ShowResultScreen(*this);
   const EventMode mode = ModeOf(*this);
+  if (mode == EventMode::Combat) {
+    if (!playermanager) {
+      engine::log::Warn("GManger::FinishRace: no player combat truck to read the result from");
+      co_return;
+    }
+    const engine::SaveBatch result(store());
+    FinishCombat(playermanager->playerpos, Finaltime);
+    co_return;
+  }
   if (mode != EventMode::Race && mode != EventMode::Xtreme) co_return;
   if (!racemanager) {
     engine::log::Warn("GManger::FinishRace: no player race truck to read the result from");

@@ -71,9 +71,20 @@ void ApplyGearMode(GManger& gm, bool automatic) {
   for (int image : kManualGearImages) MarkImage(gm, image, !automatic);
 }
 
-bool DrivesRaceTruck(EventMode mode) { return mode == EventMode::Race || mode == EventMode::Xtreme; }
+/// Every event but an unknown one has a truck that races: the combat truck is a race truck too.
+bool DrivesRaceTruck(EventMode mode) { return mode != EventMode::Other; }
 
-/// The player's race truck, or nullptr (logged) when the spawner left none.
+const char* NitroEvent(EventMode mode) {
+  switch (mode) {
+    case EventMode::Race: return "NOS On_RaceMode";
+    case EventMode::Combat: return "NOS On_CombatMode";
+    case EventMode::Xtreme: return "NOS On_xtrememode";
+    case EventMode::Other: break;
+  }
+  return "";
+}
+
+/// The player's truck as it races, or nullptr (logged) when the spawner left none.
 PlayerRace_Manager* RaceTruck(GManger& gm, const char* routine) {
   if (!gm.racemanager) engine::log::Warn("GManger::", routine, ": no player race truck in the scene");
   return gm.racemanager.get();
@@ -131,8 +142,7 @@ void GManger::Onnitro() {
   // Every nitro input (button, key, pad) comes here: without a charge, or while a burn runs,
   // a press boosts nothing and reports nothing.
   if (!truck->NitroReady() || truck->Rc_Controller->speed() <= kNitroMinSpeed) return;
-  const char* event = mode == EventMode::Race ? "NOS On_RaceMode" : "NOS On_xtrememode";
-  SendAnalytics(*this, event + std::to_string(currentlevel));
+  SendAnalytics(*this, NitroEvent(mode) + std::to_string(currentlevel));
   // The burn runs on the truck, so it ends with the truck if the truck is removed.
   truck->StartSequence(truck->CheckNitro());
   if (mobileButton) mobileButton->nitroInput = kNitroBoostInput;

@@ -72,6 +72,7 @@ engine::Sequence GManger::waitandrun() {
 
   ShowObject(go, false, "go");
   SetTrucksControl(true);
+  EnemyWeaponsOn();
   checkleveltype();
 }
 

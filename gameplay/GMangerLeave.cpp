@@ -64,6 +64,7 @@ void GManger::NextLevel() {
 void GManger::Skip(const std::string& /*SceneName: the next level is always this scene*/) {
   const engine::SaveBatch skip(store());
   if (ModeOf(*this) == EventMode::Race) WriteRaceWinProgress(*this);
+  else if (ModeOf(*this) == EventMode::Combat) WriteCombatWinProgress(*this);
   ResetTime();
   HideAdvertBanner(*this);
   AskLevelAdvert(*this);

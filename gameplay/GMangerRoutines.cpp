@@ -47,6 +47,11 @@ constexpr std::pair<const char*, Routine> kHudAndFinishRoutines[] = {
     {"missionFailed", &GManger::missionFailed},
     {"NextLevel", &GManger::NextLevel},
     {"Set_Analytics", &GManger::Set_Analytics},
+    // Combat.
+    {"AutoFireOn", &GManger::AutoFireOn},
+    {"SheildOn", &GManger::SheildOn},
+    {"MissionComplete", &GManger::MissionComplete},
+    {"RespawnMethod", &GManger::RespawnMethod},
     // Lap bookkeeping.
     {"ResetTime", &GManger::ResetTime},
 };

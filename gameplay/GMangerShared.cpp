@@ -32,6 +32,14 @@ void WriteRaceWinProgress(GManger& gm) {
   if (progress->offset >= gm.store().GetInt(progress->key)) gm.store().SetInt(progress->key, progress->offset + 1);
 }
 
+void WriteCombatWinProgress(GManger& gm) {
+  const auto progress = CombatWinProgress(gm.currentlevel);
+  if (!progress) return;
+  engine::SaveStore& store = gm.store();
+  if (progress->offset >= store.GetInt(progress->key)) store.SetInt(progress->key, progress->offset + 1);
+  if (static_cast<std::size_t>(gm.currentlevel) + 1 == gm.Levels.size()) store.AddInt(progress->key, -1);
+}
+
 std::string DriverName(const GManger& gm) {
   const std::string saved = gm.racemanager ? gm.racemanager->playerName : std::string();
   return saved.empty() ? gm.defaultDriverName : saved;

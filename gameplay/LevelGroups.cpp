@@ -21,7 +21,7 @@ constexpr LevelGroupRule kGroups[] = {
     {G::Sprint,      "sprint",      M::Race,   0,  18, 1,  kSprintTypes,     1, true,  keys::kRaceStartFinish, 0},
     {G::Laps,        "laps",        M::Race,   19, 28, 19, kLapTypes,        1, true,  keys::kRaceLapsMode, 1},
     {G::Checkpoints, "checkpoints", M::Race,   29, 35, 29, kCheckpointTypes, 0, true,  keys::kRaceCheckPointsMode, 1},
-    {G::Combat,      "combat",      M::Combat, 36, 56, 36, kCombatTypes,     1, true,  {}, 0},
+    {G::Combat,      "combat",      M::Combat, 36, 56, 36, kCombatTypes,     1, true,  keys::kCombatLevels, 1},
     {G::Xtreme,      "xtreme",      M::Xtreme, 0,  -1, 0,  kXtremeTypes,     1, false, {}, 0},
 };
 
@@ -83,8 +83,16 @@ bool LeavingAsksForAdvert(int level) { return (level >= 2 && level <= 18) || (le
 
 std::optional<RaceProgress> RaceWinProgress(int level) {
   const LevelGroupRule* rule = RuleOf(GroupOfLevel(level));
-  if (!rule || rule->last == level || rule->progressKey.empty()) return std::nullopt;
+  if (!rule || rule->mode != EventMode::Race || rule->last == level) return std::nullopt;
   return RaceProgress{rule->progressKey, level - rule->first + rule->progressOffset};
 }
+
+std::optional<RaceProgress> CombatWinProgress(int level) {
+  const LevelGroupRule* rule = RuleOf(GroupOfLevel(level));
+  if (!rule || rule->group != LevelGroup::Combat) return std::nullopt;
+  return RaceProgress{rule->progressKey, level - rule->first + rule->progressOffset};
+}
+
+bool CombatWinOpensXtreme(int level) { return GroupOfLevel(level) == LevelGroup::Combat && level > 38; }
 
 }  // namespace mt

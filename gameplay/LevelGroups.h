@@ -65,5 +65,11 @@ struct RaceProgress {
 };
 /// Nothing for the last level of a group, for combat levels and outside the groups.
 std::optional<RaceProgress> RaceWinProgress(int level);
+/// A combat win, measured the same way ("Combatlevels", offset 1 at level 36), the group's last
+/// level included: the write that level makes is taken back when it is the last entry of Levels
+/// (see WriteCombatWinProgress). Nothing outside 36..56.
+std::optional<RaceProgress> CombatWinProgress(int level);
+/// Combat wins above level 38 open the xtreme mode.
+bool CombatWinOpensXtreme(int level);
 
 }  // namespace mt

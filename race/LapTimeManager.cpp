@@ -91,8 +91,9 @@ void LapTimeManager::CheckPointTimer() {
   Write(checkpointtime, MinutesSeconds(minutes, seconds));
   if (checkstarttime > 0.0f) return;
   checktimer = false;
-  if (gm) gm->missionFailed();
-  else engine::log::Warn("LapTimeManager: the countdown ran out with no scene manager to fail the mission");
+  if (!gm) engine::log::Warn("LapTimeManager: the countdown ran out with no scene manager to end the event");
+  else if (gm->SurvivalEvent()) gm->CombatLevelFinish();
+  else gm->missionFailed();
 }
 
 void Lapsystem::Start() {

@@ -43,6 +43,9 @@ class RaceEvents : public engine::Component {
   /// The mud that water puts on a truck's body and on its tyres.
   virtual std::shared_ptr<engine::Texture> CarMud() const = 0;
   virtual std::shared_ptr<engine::Texture> TireMud() const = 0;
+  /// A survival event: its countdown ends the stage instead of failing it. Only the manager of
+  /// armed events runs survival stages.
+  virtual bool SurvivalEvent() const { return false; }
   /// The driving HUD the trucks report to.
   virtual RaceHud& hud() = 0;
 
@@ -59,6 +62,9 @@ class RaceEvents : public engine::Component {
   virtual void FreezeEnemyPosRaceMode() = 0;
   /// The countdown ran out.
   virtual void missionFailed() = 0;
+  /// The countdown of a survival event ran out: every truck and weapon stops. Called only where
+  /// SurvivalEvent() holds, so an event without survival stages has nothing to do here.
+  virtual void CombatLevelFinish() {}
   /// `truck` drove into a mine: the wreck shows at once and goes 3 seconds later, with the
   /// removal running on the truck's own component.
   virtual void SetOffMine(engine::Component& truck, engine::GameObject& mine) = 0;

@@ -194,8 +194,7 @@ void BuildLevelLists(MainMenuManager& menu, const std::map<std::string, engine::
   menu.racemodeLaps = Fill(grid("LapGrid"), "LapLevel", GroupEntries(sources, LevelGroup::Laps, true, calls), sprites);
   menu.raceModeCheckpoints =
       Fill(grid("CheckpointGrid"), "CheckpointLevel", GroupEntries(sources, LevelGroup::Checkpoints, true, calls), sprites);
-  menu.combatmodes = Fill(grid("CombatGrid"), "CombatLevel",
-                          GroupEntries(sources, LevelGroup::Combat, sources.combatPlayable, calls), sprites);
+  menu.combatmodes = Fill(grid("CombatGrid"), "CombatLevel", GroupEntries(sources, LevelGroup::Combat, true, calls), sprites);
   menu.stuntmodes = Fill(grid("StuntGrid"), "StuntCourse", StuntEntries(sources, calls), sprites);
   menu.xtremelevels = Fill(grid("XtremeRaceGrid"), "XtremeRace", XtremeEntries(sources, keys::kXtremeRace, calls), sprites);
   menu.xtremequalify =

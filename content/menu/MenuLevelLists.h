@@ -23,7 +23,6 @@ struct LevelListSources {
   const LevelTable& levels;
   const std::vector<StuntCourseEntry>& stuntCourses;
   bool stuntPlayable;   // the stunt scene is part of this build
-  bool combatPlayable;  // combat events are part of this build
 };
 
 /// Fills the seven level lists of `menu` with buttons made in the grids named in `widgets`

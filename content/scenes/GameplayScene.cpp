@@ -6,6 +6,7 @@
 #include "content/locations/LocationMaterials.h"
 #include "content/locations/Scenery.h"
 #include "content/scenes/GameplayAudio.h"
+#include "content/scenes/CombatTrucks.h"
 #include "content/scenes/GameplayCameras.h"
 #include "content/scenes/GameplayHudCalls.h"
 #include "content/scenes/GameplayHudFields.h"
@@ -19,6 +20,7 @@
 #include "platform/services/Advertising.h"
 #include "platform/store/SaveStore.h"
 #include "platform/text/RtlText.h"
+#include "platform/scene/Texture.h"
 #include "race/LapTimeManager.h"
 #include "startup/SaveKeys.h"
 
@@ -49,9 +51,18 @@ void SetCountCaptions(GManger& gm, const TextTable& texts, int language, const s
   gm.lapsCaption = texts.Caption(language, "hud.laps", usedIn);
   gm.checkpointsCaption = texts.Caption(language, "hud.checkpoints", usedIn);
   gm.startCheckpointsCaption = texts.Caption(language, "hud.checkpointsStart", usedIn);
+  gm.killsCaption = texts.Caption(language, "hud.kills", usedIn);
   gm.rightToLeft = language == kRightToLeftLanguage;
   const std::string driver = texts.Caption(language, "hud.defaultDriver", usedIn);
   gm.defaultDriverName = gm.rightToLeft ? engine::ShapeRightToLeft(driver) : driver;
+}
+
+/// The combat trucks and enemy trucks, and the burnt body a destroyed enemy shows.
+void BuildArmedTrucks(GManger& gm, const std::filesystem::path& vehiclesDir) {
+  CombatTruckTemplates armed = BuildCombatTruckTemplates(vehiclesDir, engine::SharedGameClips().nitroBurst);
+  gm.combatCars = std::move(armed.player);
+  gm.EnemiesList = std::move(armed.enemies);
+  gm.enemyBodyTex = engine::Texture::Solid("burnt body", {0.09f, 0.08f, 0.07f, 1.0f});
 }
 
 void SetSprites(GManger& gm, const UiSprites& sprites) {
@@ -105,6 +116,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplayData& data) {
   BuildCameras(scene, gm);
   BuildHud(scene, data.hud, texts, gm, clock, audio);
   BuildTruckTemplates(gm, data.vehicles, engine::SharedGameClips().nitroBurst);
+  BuildArmedTrucks(gm, data.vehicles);
   BuildLevelObjects(scene, gm, levels, kit);
 
   scene.CreateObject("Advertising").AddComponent<engine::Advertising>(

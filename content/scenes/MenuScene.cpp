@@ -83,7 +83,7 @@ void BuildHud(engine::Scene& scene, const MenuSceneData& data, const TextTable& 
     const HudFile made = BuildHudFile(file, context);
     BindMenuHud(stem, made, menu, screens);
     if (stem == "menu_modes") {
-      const LevelListSources sources{levels.levels, levels.stunt, scene.engine().HasScene(kSceneStunt), false};
+      const LevelListSources sources{levels.levels, levels.stunt, scene.engine().HasScene(kSceneStunt)};
       BuildLevelLists(menu, made.widgets, file, sources, calls, sprites);
     }
     if (stem == "menu_garage") {

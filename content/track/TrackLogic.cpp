@@ -138,8 +138,10 @@ void BuildGates(engine::Scene& scene, engine::Transform& root, const TrackLayout
     Trigger(scene, g, "ReloadPosSystem", "ReloadPosSystem", layers::kRaceTrigger, m.pose, AcrossRoad(t, 2.0f));
   for (std::size_t i = 0; i < t.checkpoints.size(); ++i) {
     // The arch is part of the checkpoint: it vanishes with it when passed.
-    engine::GameObject& cp = Trigger(scene, g, "RaceCheckPoint" + std::to_string(i), "RaceCheckPoints",
-                                     layers::kRaceTrigger, t.checkpoints[i].pose, AcrossRoad(t, 3.0f));
+    // The armed truck counts its own kind of checkpoint (each adds to the countdown).
+    engine::GameObject& cp = Trigger(scene, g, "RaceCheckPoint" + std::to_string(i),
+                                     level.combatmode ? "CombatCheckPoint" : "RaceCheckPoints", layers::kRaceTrigger,
+                                     t.checkpoints[i].pose, AcrossRoad(t, 3.0f));
     Arch(scene, cp.transform(), t, kit, kit.gate, kRoadTop + 3.0f);
   }
   for (const TrackMark& m : t.finish)

@@ -102,7 +102,7 @@ void ExpectLevelComplete(GameObject& levelObject, const std::string& what) {
   if (r.shape == TrackShape::Loop) {
     for (const char* tag : kLapGateTags) EXPECT_TRUE(tags.count(tag)) << tag;
   } else if (d->CheckPoint) {
-    EXPECT_TRUE(tags.count("RaceCheckPoints"));
+    EXPECT_TRUE(tags.count(d->combatmode ? "CombatCheckPoint" : "RaceCheckPoints"));
   } else {
     EXPECT_TRUE(tags.count("FinishLine"));
   }

@@ -110,7 +110,26 @@ std::function<void(EventScene&)> Racing(int level, std::function<void(EventScene
   };
 }
 
+// A combat event at the green light with every weapon fitted, the shield slider and an alert up.
+std::function<void(EventScene&)> Fighting(int level) {
+  return [level](EventScene& e) {
+    for (auto key : {keys::kAutoGun, keys::kManualGun, keys::kBarrelGun, keys::kLauncher, keys::kGuidedLauncher,
+                     keys::kShield})
+      e.store().SetInt(key, 1);
+    e.store().SetInt(keys::kAutoController, 1);
+    e.Start(keys::kModeCombat, level);
+    e.game.RunToGreen();
+    e.gm().ShowShieldSlider(true);
+    e.gm().ShowAlert("Enemy Not In Missile Range");
+    On(e, "gunhand");
+    On(e, "backviewcam");
+  };
+}
+
 const Screen kScreens[] = {
+    {"combat laps, every weapon fitted", Fighting(39)},
+    {"combat checkpoints, every weapon fitted", Fighting(37)},
+    {"survival, every weapon fitted", Fighting(40)},
     {"lap race at the green", Racing(20, [](EventScene& e) { On(e, "go"); })},
     {"lap race, final lap", Racing(20, [](EventScene& e) { e.gm().finalLapcheck(); })},
     {"lap race, finish sign", Racing(20, [](EventScene& e) { e.gm().ShowFinishSign(); })},

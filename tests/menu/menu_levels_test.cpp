@@ -226,18 +226,18 @@ TEST(MenuLevels, ALockedModeExplainsItsRequirementForTwoSeconds) {
   EXPECT_FALSE(m.Shown("combatmodeunlock"));
 }
 
-TEST(MenuLevels, CombatLevelsAreComingSoonAndStartNoEvent) {
+TEST(MenuLevels, ACombatLevelButtonChoosesItsLevelAndGoesToTheGarage) {
   MenuScene m;
   m.store().SetInt(keys::kStuntLevel, 15);
-  m.store().SetInt(keys::kCombatLevels, 21);  // every combat level open
+  m.store().SetInt(keys::kCombatLevels, 5);
   m.Open();
   m.store().SetInt(keys::kCurrentLevel, 3);
   m.screens->OpenScreen("CombatPanel");
+  EXPECT_FALSE(m.Press("CombatLevel6"));  // beyond the progress: locked
   ASSERT_TRUE(m.Press("CombatLevel5"));
-  EXPECT_TRUE(m.Shown("ComingSoonNotice"));
-  EXPECT_FALSE(m.Shown("Garage"));
-  EXPECT_EQ(m.store().GetInt(keys::kCurrentLevel), 3);
-  EXPECT_FALSE(m.fx.engine().hasPendingLoad());
+  EXPECT_EQ(m.store().GetInt(keys::kCurrentLevel), 40) << "the fifth combat level";
+  EXPECT_TRUE(m.Shown("Garage"));
+  EXPECT_FALSE(m.Shown("ComingSoonNotice"));
 }
 
 TEST(MenuLevels, AnXtremeLevelButtonChoosesTheLevelAndItsPhase) {
