@@ -17,9 +17,25 @@ constexpr std::pair<const char*, void (M::*)(int)> kNumberRoutines[] = {
     {"autocounter", &M::autocounter},
     {"levelBtnClick_GaragenBackBTnON", &M::levelBtnClick_GaragenBackBTnON},
     {"playBtnClick_locationBackBTnON", &M::playBtnClick_locationBackBTnON},
+    {"controllerSetting", &M::controllerSetting},
+    {"ChangeSprite", &M::ChangeSprite},
+    {"SetLanguage", &M::SetLanguage},
+    {"SetplyIMG", &M::SetplyIMG},
+    {"RewardCoins", &M::RewardCoins},
+    {"Animindex", &M::Animindex},
+    {"CamAnim", &M::CamAnim},
+    {"SetDisplayMode", &M::SetDisplayMode},
+    {"StepResolution", &M::StepResolution},
+    {"SetFrameCap", &M::SetFrameCap},
+    {"StepUiScale", &M::StepUiScale},
+    {"SetQuality", &M::SetQuality},
+    {"StepDeadZone", &M::StepDeadZone},
+    {"RebindKey", &M::RebindKey},
+    {"RebindPad", &M::RebindPad},
 };
 constexpr std::pair<const char*, void (M::*)(const std::string&)> kMenuNameRoutines[] = {
     {"Xtrememode", &M::Xtrememode},
+    {"SendAnalyticsEvent", &M::SendAnalyticsEvent},
 };
 constexpr std::pair<const char*, void (S::*)(const std::string&)> kScreenNameRoutines[] = {
     {"OpenScreen", &S::OpenScreen},
