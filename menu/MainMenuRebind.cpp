@@ -58,6 +58,8 @@ void MainMenuManager::WaitForBinding(int action, bool pad) {
 }
 
 void MainMenuManager::TakeBinding() {
+  // The panel was closed under the prompt: the keys go back to the menu.
+  if (rebindPrompt && !rebindPrompt->activeInHierarchy()) return CancelBinding();
   engine::InputState& input = engine::InputState::Get();
   const PendingBinding wait = *pendingBinding_;
   const bool newKey = input.keyDownCount() != pendingKeysAtStart_;

@@ -95,6 +95,16 @@ TEST_F(SettingsPanel, EscGivesUpAndTheKeyThatPressedTheButtonDoesNotCount) {
   EXPECT_EQ(input.bindings(), engine::Bindings::Defaults());
 }
 
+TEST_F(SettingsPanel, ClosingThePanelGivesUpTheRebinding) {
+  OpenControls();
+  ASSERT_TRUE(m.Press("RebindKeyBtn[2]"));
+  ASSERT_TRUE(m.Press("SettingsClose"));
+  m.fx.RunFrames(1);
+  EXPECT_FALSE(engine::InputState::Get().capturing());
+  Tap(Key::K);
+  EXPECT_EQ(engine::InputState::Get().bindings(), engine::Bindings::Defaults());
+}
+
 TEST_F(SettingsPanel, APadRebindingTakesTheNextButtonOrStick) {
   OpenControls();
   engine::InputState& input = engine::InputState::Get();
