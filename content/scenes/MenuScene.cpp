@@ -4,6 +4,7 @@
 #include "content/hud/HudBuilder.h"
 #include "content/menu/GarageBuilder.h"
 #include "content/menu/GarageCameras.h"
+#include "content/menu/GarageProps.h"
 #include "content/menu/LocationPictures.h"
 #include "content/menu/MenuData.h"
 #include "content/menu/MenuLevelLists.h"
@@ -113,6 +114,7 @@ void BuildMenuSceneFrom(engine::Scene& scene, const MenuSceneData& data) {
   BuildMenuAudio(scene, managerObject, audio);
   BuildGarage(scene, menu, garage, data.vehicles);
   BuildGarageCameras(scene, menu);
+  BuildGarageProps(scene);
   BuildHud(scene, data, texts, {levels, stunt}, menu, screens, audio);
   scene.CreateObject("Advertising").AddComponent<engine::Advertising>(
       engine::AdvertRequestFlags{std::string(keys::kPauseAdCall), std::string(keys::kLvlCompleteAdCall),

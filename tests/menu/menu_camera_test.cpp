@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "menu/RampRotation.h"
+#include "menu/TextureMoving.h"
 #include "tests/menu/menu_scene.h"
 
 namespace {
@@ -87,6 +88,23 @@ TEST(MenuCamera, TheGarageOpensOnTheOrbitCameraAndTheRampTurnsUntilStopped) {
   m.menu->StartRampRot();
   m.fx.RunFrames(30);
   EXPECT_NE(m.menu->rampRot->transform().localRotation(), stopped);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenuShowroom, TheTyreOnItsStandTurnsAndTheLightStripRuns) {
+  mt::test::MenuScene m;
+  m.Open();
+  engine::GameObject& stand = m.Widget("TyreDisplay");
+  const glm::quat before = stand.transform().rotation();
+  auto* strip = m.fx.scene().FindObjectOfType<mt::textureMoving>();
+  ASSERT_NE(strip, nullptr);
+  m.fx.RunFor(0.5);
+  EXPECT_NE(stand.transform().rotation(), before);
+  ASSERT_NE(strip->mat, nullptr);
+  EXPECT_NE(strip->mat->mainTextureOffset(), glm::vec2(0.0f));
 }
 
 }  // namespace
