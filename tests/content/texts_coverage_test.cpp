@@ -84,7 +84,8 @@ TEST(Texts, EveryPlayerFacingLabelHasATextInEveryLanguage) {
   std::vector<Use> uses, words;
   for (const auto& entry : fs::directory_iterator(data / "hud"))
     CaptionsIn(Read(entry.path()), "hud/" + entry.path().filename().string(), uses, words);
-  for (const json& location : Read(data / "menu" / "garage.json").at("locations"))
+  const json garage = Read(data / "menu" / "garage.json");
+  for (const json& location : garage.at("locations"))
     uses.push_back({location.at("caption"), "menu/garage.json locations"});
   CaptionsInCode(fs::path(MT_SOURCE_DIR) / "content", uses);
   // The place labels are asked for by number.
