@@ -275,14 +275,14 @@ class MainMenuManager : public engine::Component {
   void TakeBinding();
   void CancelBinding();
 
-  /// The rebinding waiting for its key: the action, pad or keys, and the presses seen when it began.
+  /// The rebinding waiting for its key: the action, pad or keys, and the key and pad presses
+  /// seen when it began (Esc on the keyboard gives up a pad rebinding too).
   struct PendingBinding {
     engine::Action action;
     bool pad;
-    std::uint64_t pressesAtStart;
+    std::uint64_t keysAtStart, padAtStart;
   };
   std::optional<PendingBinding> pendingBinding_;
-  std::uint64_t pendingKeysAtStart_ = 0;  // keys seen when it began: Esc gives up a pad rebinding too
   std::vector<engine::Action> lostBinding_;  // the actions the last rebinding took a key from
 };
 

@@ -50,8 +50,7 @@ void MainMenuManager::WaitForBinding(int action, bool pad) {
   if (!menu::SavedIndex(action, std::size_t(engine::kActionCount), "action to rebind")) return;
   engine::InputState& input = engine::InputState::Get();
   // The presses so far (the one that pressed this button among them) do not count.
-  pendingBinding_ = PendingBinding{engine::Action(action), pad, pad ? input.padDownCount() : input.keyDownCount()};
-  pendingKeysAtStart_ = input.keyDownCount();
+  pendingBinding_ = PendingBinding{engine::Action(action), pad, input.keyDownCount(), input.padDownCount()};
   input.setCapturing(true);
   menu::Show(rebindPrompt, true, "rebindPrompt");
   menu::Show(rebindConflict, false, "rebindConflict");
@@ -62,7 +61,7 @@ void MainMenuManager::TakeBinding() {
   if (rebindPrompt && !rebindPrompt->activeInHierarchy()) return CancelBinding();
   engine::InputState& input = engine::InputState::Get();
   const PendingBinding wait = *pendingBinding_;
-  const bool newKey = input.keyDownCount() != pendingKeysAtStart_;
+  const bool newKey = input.keyDownCount() != wait.keysAtStart;
   if (newKey && input.lastKeyDown() == engine::Key::Escape) return CancelBinding();
   const engine::Bindings& now = input.bindings();
   if (!wait.pad) {
@@ -71,7 +70,7 @@ void MainMenuManager::TakeBinding() {
     lostBinding_ = Holders(wait.action, [&](engine::Action a) { return Holds(now.keys(a), key); });
     input.BindKey(wait.action, key);
   } else {
-    if (input.padDownCount() == wait.pressesAtStart) return;
+    if (input.padDownCount() == wait.padAtStart) return;
     const engine::PadControl control = input.lastPadDown();
     lostBinding_ = Holders(wait.action, [&](engine::Action a) { return Holds(now.pad(a), control); });
     input.BindPad(wait.action, control);
