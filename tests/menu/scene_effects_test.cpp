@@ -1,17 +1,19 @@
-// The small scene components: the localized label, the prop rotator, the scrolling texture and
-// the showcase truck.
+// The small scene components: the localized label, the prop rotator, the scrolling texture, the
+// showcase truck and the sphere probe.
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
 
 #include "menu/MainViewCar.h"
 #include "menu/Rotate.h"
+#include "menu/SpherecastTest.h"
 #include "menu/TextureMoving.h"
 #include "platform/scene/Renderers.h"
 #include "platform/store/SaveStore.h"
 #include "startup/Localization.h"
 #include "startup/SaveKeys.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/physics_test_objects.h"
 
 namespace {
 
@@ -151,6 +153,30 @@ TEST(MainViewCar, ShowsExactlyTheTruckItDrew) {
     ASSERT_LE(stand->counter, 3);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(cars[std::size_t(i)]->activeSelf(), i == stand->counter) << "seed " << seed;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpherecastTest, KeepsWhatItsForwardSweepHitsAndNothingOnceItIsGone) {
+  mt::test::EngineFixture fx;
+  mt::SpherecastTest* probe = nullptr;
+  engine::GameObject* wall = nullptr;
+  fx.Load([&](engine::Scene& s) {
+    wall = &mt::test::AddBox(s, "Wall", {0, 0, 10}, {4, 4, 1}, 0.0f, 3).gameObject();
+    mt::test::AddBox(s, "Behind", {0, 0, -10}, {4, 4, 1}, 0.0f, 3);
+    engine::GameObject& o = s.CreateObject("Probe");
+    probe = &o.AddComponent<mt::SpherecastTest>();
+    probe->layerMask = engine::LayerBit(3);
+  });
+  fx.RunFrames(2);
+  EXPECT_EQ(probe->CurrentHitObject.get(), wall);
+  EXPECT_NEAR(probe->currentHitDistance, 10.0f - 0.5f - 0.5f, 0.05f);
+  probe->layerMask = engine::LayerBit(4);  // nothing on that layer
+  fx.RunFrames(1);
+  EXPECT_EQ(probe->CurrentHitObject.get(), nullptr);
+  EXPECT_FLOAT_EQ(probe->currentHitDistance, probe->maxDistance);
 }
 
 }  // namespace
