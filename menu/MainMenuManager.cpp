@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "menu/MenuWidgets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/store/SaveStore.h"
 #include "platform/vehicle/VehicleSettings.h"
@@ -86,6 +87,26 @@ MainMenuManager::MainMenuManager() {
       {"StopGunspark", &M::StopGunspark},
       {"ShowCombatGarage", &M::ShowCombatGarage},
       {"ShowRaceGarage", &M::ShowRaceGarage},
+      {"CheckSound", &M::CheckSound},
+      {"SetController", &M::SetController},
+      {"SoundBtn", &M::SoundBtn},
+      {"Music_Btn", &M::Music_Btn},
+      {"ButtonclickSound", &M::ButtonclickSound},
+      {"Smallclip_Sound", &M::Smallclip_Sound},
+      {"PlayerNameSlt", &M::PlayerNameSlt},
+      {"playerNameSkip", &M::playerNameSkip},
+      {"plyrprofile", &M::plyrprofile},
+      {"Ratenow", &M::Ratenow},
+      {"Social", &M::Social},
+      {"PrivacyPolicy_Clicked", &M::PrivacyPolicy_Clicked},
+      {"QuitApp", &M::QuitApp},
+      {"CamPos", &M::CamPos},
+      {"GarageCam_TouchOn", &M::GarageCam_TouchOn},
+      {"StopRampRot", &M::StopRampRot},
+      {"StartRampRot", &M::StartRampRot},
+      {"VsyncSwitched", &M::VsyncSwitched},
+      {"RumbleSwitched", &M::RumbleSwitched},
+      {"ResetBindings", &M::ResetBindings},
   };
   for (const auto& [name, routine] : routines) DefineRoutine(name, routine);
 }
@@ -96,9 +117,14 @@ void MainMenuManager::Start() {
   // The desktop drives with the keyboard (or a pad); on-screen pedals are for touch screens.
   engine::VehicleSettings::Get().controlType = engine::ControlType::Keyboard;
   QualityCheckSettings();
+  adcaller = scene().FindObjectOfType<engine::Advertising>();
   init();
-  // The music of the menu; the settings panel's sound and control calls come with that panel.
-  if (AudioManager* audio = AManager.get()) audio->Checksound();
+  CheckSound();
+  SetController();
+  ShowSavedPicture();
+  ShowDesktopSettings();
+  // The garage opens on the orbit camera: a drag turns it round the truck.
+  GarageCam_TouchOn();
 }
 
 void MainMenuManager::QualityCheckSettings() {

@@ -16,10 +16,17 @@
 //   MainMenuWeapons.cpp     the weapon shop: loadout, purchase, ammunition, shield
 //   MainMenuWeaponModels.cpp the weapon models on the garage's combat truck, their sparks
 //                           and sounds, and the simpler per-weapon previews
+//   MainMenuSettings.cpp    sound and music switches, clicks, controls, language
+//   MainMenuProfile.cpp     the player's name and picture, the links, quit, the hooks
+//   MainMenuCamera.cpp      the garage camera moves, the orbit camera, the ramp's turn
+//   MainMenuDesktop.cpp     the desktop's screen, pad and rumble settings
+//   MainMenuRebind.cpp      rebinding the keys and pad controls of every action
 //
 // Every widget and list is set on the scene by its builder; a routine that meets a missing one
 // skips it (with a developer warning) and never crashes.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,12 +37,15 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
 #include "platform/scene/Renderers.h"
+#include "platform/input/Actions.h"
 #include "platform/scene/Texture.h"
+#include "platform/services/Advertising.h"
 #include "platform/ui/Widgets.h"
 
 namespace mt {
 
 class AudioManager;
+class RG_RotateAround;
 
 class MainMenuManager : public engine::Component {
  public:
@@ -128,6 +138,35 @@ class MainMenuManager : public engine::Component {
   engine::Ref<engine::Text> Ammo_PriceTxt;
   engine::Ref<engine::GameObject> UnLockBtn, weaponselectbtn, ammoUpgradeBTN;
   engine::Ref<engine::GameObject> gunspark;  // the menu's own muzzle flash, moved to the weapon shown
+  // Settings panel: sound, music, controls, language.
+  engine::Ref<engine::Toggle> soundbtn, MusicBtn;
+  engine::Ref<engine::Slider> soundSlider, MusicSlider;
+  std::vector<engine::Ref<engine::Image>> graphicBtnImg;  // 4, 5, 6: the three control buttons
+  std::shared_ptr<engine::Sprite> btnorignalImg, btnclickimg;
+  std::vector<engine::Ref<engine::Image>> languageBtnImg;  // one per language, the chosen one marked
+
+  // Profile: the name the player types in namePlayer, the picture, the links.
+  engine::Ref<engine::GameObject> playernameError, playerProfile, PrivacyPolicy;
+  std::vector<std::shared_ptr<engine::Sprite>> PlayerImg;
+  engine::Ref<engine::Image> Player_Img, FrameImg;
+  engine::Ref<engine::Advertising> adcaller;
+
+  // Garage camera.
+  engine::Ref<engine::GameObject> Camera, CamTouchRotateRef;
+  engine::Ref<engine::GameObject> CamMainPos, TyrePos, paint;  // the views' places
+  std::vector<engine::Ref<engine::GameObject>> Campos_weapon;  // one per weapon view
+  bool CamMove = false;
+  int camAnim = 0;
+  engine::Ref<engine::GameObject> rampRot;  // carries the ramp's RampRotation
+
+  // Desktop settings: screen, pad, rumble and the bindings of every action.
+  std::vector<engine::Ref<engine::Image>> displayModeBtn;  // window, full screen, borderless
+  std::vector<engine::Ref<engine::Image>> frameCapBtn;     // off, 30, 60, 120, 144, the display's
+  std::vector<engine::Ref<engine::Image>> qualityBtn;      // low, medium, high
+  engine::Ref<engine::Toggle> vsyncToggle, rumbleToggle;
+  engine::Ref<engine::Text> resolutionText, uiScaleText, deadZoneText;
+  std::vector<engine::Ref<engine::Text>> keyBindingText, padBindingText;  // by action
+  engine::Ref<engine::GameObject> rebindPrompt, rebindConflict;
 
   MainMenuManager();
 
@@ -255,6 +294,54 @@ class MainMenuManager : public engine::Component {
   /// The garage turns to the combat trucks (for the weapon shop) and back to the race trucks.
   void ShowCombatGarage();
   void ShowRaceGarage();
+  // Settings (MainMenuSettings.cpp).
+  void CheckSound();
+  void SetController();
+  void SoundBtn();
+  void Music_Btn();
+  void ButtonclickSound();
+  void Smallclip_Sound();
+  void controllerSetting(int control);
+  void ChangeSprite(int entry);
+  void SetLanguage(int language);
+
+  // Profile, links and hooks (MainMenuProfile.cpp).
+  void PlayerNameSlt();
+  void playerNameSkip();
+  void SetplyIMG(int picture);
+  void plyrprofile();
+  void Ratenow();
+  void Social();
+  void PrivacyPolicy_Clicked();
+  void QuitApp();
+  void SendAnalyticsEvent(const std::string& name);
+  void RewardCoins(int amount);
+
+  // Garage camera (MainMenuCamera.cpp).
+  /// Every frame: the camera move, and a rebinding waiting for its key.
+  void Update() override;
+  void Animindex(int target);
+  void CamAnim(int target);
+  void CamPos();
+  void GarageCam_TouchOn();
+  void StopRampRot();
+  void StartRampRot();
+
+  // Desktop settings (MainMenuDesktop.cpp, MainMenuRebind.cpp).
+  void SetDisplayMode(int mode);
+  void StepResolution(int step);
+  void VsyncSwitched();
+  void SetFrameCap(int cap);
+  void StepUiScale(int step);
+  void SetQuality(int quality);
+  void StepDeadZone(int step);
+  void RumbleSwitched();
+  /// Waits for the next key (RebindKey) or pad control (RebindPad) for action `action`.
+  void RebindKey(int action);
+  void RebindPad(int action);
+  void ResetBindings();
+  /// Shows every desktop setting as it stands.
+  void ShowDesktopSettings();
 
  private:
   void PlayClick(bool onlyWithSound);
@@ -285,6 +372,21 @@ class MainMenuManager : public engine::Component {
   void PreviewWeapon(int w);
   /// The equipped weapon onto the combat truck now shown.
   void RefitEquippedWeapon();
+  void ShowSavedPicture();
+  void ShowBindings();
+  void WaitForBinding(int action, bool pad);
+  void TakeBinding();
+  void CancelBinding();
+
+  /// The rebinding waiting for its key: the action, pad or keys, and the key and pad presses
+  /// seen when it began (Esc on the keyboard gives up a pad rebinding too).
+  struct PendingBinding {
+    engine::Action action;
+    bool pad;
+    std::uint64_t keysAtStart, padAtStart;
+  };
+  std::optional<PendingBinding> pendingBinding_;
+  std::vector<engine::Action> lostBinding_;  // the actions the last rebinding took a key from
 };
 
 }  // namespace mt

@@ -10,6 +10,7 @@
 #include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
+#include "startup/Localization.h"
 
 namespace mt::content {
 namespace {
@@ -20,7 +21,7 @@ class Builder {
 
   engine::GameObject& Widget(const JsonNode& n, engine::Transform* parent) {
     const std::string name = n.String("name");
-    const std::string type = n.Word("type", {"group", "panel", "image", "text", "button", "toggle", "slider"});
+    const std::string type = n.Word("type", {"group", "panel", "image", "text", "button", "toggle", "slider", "input"});
     engine::GameObject& obj = ctx_.scene.CreateObject(name, parent);
     if (!out_.widgets.emplace(name, &obj).second) n.Fail("name", "\"" + name + "\" is used twice in this file");
     Rect(n, obj);
@@ -32,6 +33,7 @@ class Builder {
     if (type == "button") Button(n, obj);
     if (type == "toggle") Toggle(n, obj);
     if (type == "slider") Slider(n, obj);
+    if (type == "input") Input(n, obj);
     if (n.Has("adds")) Extras(n, obj);
     if (n.Has("drive")) Drive(n, obj);
     if (n.Has("children")) {
@@ -90,16 +92,29 @@ class Builder {
     if (n.Has("text") && n.Has("caption")) n.Fail("caption", "and \"text\" are both given");
     text.text = n.StringOr("text", "");
     if (!n.Has("caption")) return;
-    const std::string caption =
-        WithBindingNames(ctx_.texts.Caption(ctx_.language, n.String("caption"), n.file()), ctx_.bindings);
+    Localize(n.String("caption"), n.file(), obj, text);
+  }
+
+  /// A caption label follows the saved language each time its panel opens: it holds its text
+  /// in every language, and a shaping component that only the right-to-left one switches on.
+  void Localize(const std::string& key, const std::filesystem::path& file, engine::GameObject& obj, engine::Text& text) {
+    auto& localized = obj.AddComponent<Localization>();
+    localized.targetText = &text;
+    localized.plainAlign = text.align;
+    for (const LanguageTexts& language : ctx_.texts.languages())
+      localized.languages.push_back(WithBindingNames(ctx_.texts.Caption(language.language, key, file), ctx_.bindings));
+    const std::string& caption = localized.languages[std::size_t(std::clamp(
+        ctx_.language, 0, int(localized.languages.size()) - 1))];
+    auto& shaper = obj.AddComponent<engine::RtlText>();
+    shaper.setSourceText(caption);
     if (ctx_.language != kRightToLeftLanguage) {
       text.text = caption;
+      shaper.setEnabled(false);
       return;
     }
     // Right to left: the shaping component writes the caption into the label when shown.
     text.rightToLeft = true;
     if (text.align == engine::TextAlign::Left) text.align = engine::TextAlign::Right;
-    obj.AddComponent<engine::RtlText>().setSourceText(caption);
   }
 
   /// A button or toggle shows its caption on a label child filling it.
@@ -138,6 +153,14 @@ class Builder {
     slider.SetValueWithoutNotify(n.FloatOr("value", slider.minValue, slider.minValue, slider.maxValue));
     slider.interactable = n.BoolOr("interactable", true);
     if (n.Has("onChange")) slider.AddListener(SliderAction(n["onChange"], ctx_.calls));
+  }
+
+  /// A text entry field; "placeholder" is the caption it shows while empty.
+  void Input(const JsonNode& n, engine::GameObject& obj) {
+    Picture(n, obj, "button");
+    auto& field = obj.AddComponent<engine::InputField>();
+    field.characterLimit = n.IntOr("limit", 0, 0, 1000);
+    if (n.Has("placeholder")) field.placeholder = ctx_.texts.Caption(ctx_.language, n.String("placeholder"), n.file());
   }
 
   /// An on-screen pedal or arrow: held by a finger or the mouse, it writes its field of the

@@ -4,10 +4,11 @@
 //
 // A widget is {"name", "type", "anchor", "offset", "size", "pivot", "stretch", "order",
 // "active", "children", ...} ("stretch" fills the parent; groups without a size do; "mirrorInRtl" swaps its children's
-// left and right in the right-to-left language); type is one of group, panel, image, text, button, toggle, slider.
+// left and right in the right-to-left language); type is one of group, panel, image, text, button, toggle, slider, input.
 // Images take "sprite" (a UiSprites name), "colour", "fill"; texts "text" (shown as it stands)
 // or "caption" (a key of data/texts; "{brake}" in it names the brake binding), "fontSize", "align", "bold", "colour"; buttons "onClick",
-// toggles "on" and "onChange", sliders "min", "max", "value" and "onChange"; "adds" lists extra
+// toggles "on" and "onChange", sliders "min", "max", "value" and "onChange",
+// text fields "limit" (characters, 0 none) and "placeholder" (a caption); "adds" lists extra
 // components ("MobileButtons", "RtlText"); "drive" ("gas", "brake", "left", "right") makes an
 // on-screen pedal or arrow of the driving buttons above it. A button also lists what its
 // "onClick" calls in engine::Button::calls, so scripted play can press it by routine.

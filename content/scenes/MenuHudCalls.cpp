@@ -24,9 +24,25 @@ constexpr std::pair<const char*, void (M::*)(int)> kNumberRoutines[] = {
     {"ChangeTyreMat", &M::ChangeTyreMat},
     {"Change_Combat_TyreMat", &M::Change_Combat_TyreMat},
     {"WeaponBtn", &M::WeaponBtn},
+    {"controllerSetting", &M::controllerSetting},
+    {"ChangeSprite", &M::ChangeSprite},
+    {"SetLanguage", &M::SetLanguage},
+    {"SetplyIMG", &M::SetplyIMG},
+    {"RewardCoins", &M::RewardCoins},
+    {"Animindex", &M::Animindex},
+    {"CamAnim", &M::CamAnim},
+    {"SetDisplayMode", &M::SetDisplayMode},
+    {"StepResolution", &M::StepResolution},
+    {"SetFrameCap", &M::SetFrameCap},
+    {"StepUiScale", &M::StepUiScale},
+    {"SetQuality", &M::SetQuality},
+    {"StepDeadZone", &M::StepDeadZone},
+    {"RebindKey", &M::RebindKey},
+    {"RebindPad", &M::RebindPad},
 };
 constexpr std::pair<const char*, void (M::*)(const std::string&)> kMenuNameRoutines[] = {
     {"Xtrememode", &M::Xtrememode},
+    {"SendAnalyticsEvent", &M::SendAnalyticsEvent},
 };
 constexpr std::pair<const char*, void (S::*)(const std::string&)> kScreenNameRoutines[] = {
     {"OpenScreen", &S::OpenScreen},

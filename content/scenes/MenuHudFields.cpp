@@ -2,6 +2,7 @@
 
 #include "menu/MainMenuManager.h"
 #include "menu/MenuScreens.h"
+#include "platform/input/Actions.h"
 #include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vehicle/Vehicle.h"
@@ -33,6 +34,38 @@ void AppendNamed(std::vector<HudField<C>>& table, std::vector<engine::Ref<engine
 constexpr std::size_t kTyreButtons = 6;
 /// The weapon shop: five weapons; rounds, fire rate, range, damage and name of the one shown.
 constexpr std::size_t kWeapons = 5, kWeaponStats = 5;
+
+/// The settings and profile panels.
+void AppendSettingsFields(std::vector<HudField<M>>& t) {
+  const std::vector<HudField<M>> fields = {
+      {"menu_settings", "soundbtn",       K::Toggle, &M::soundbtn},
+      {"menu_settings", "soundSlider",    K::Slider, &M::soundSlider},
+      {"menu_settings", "MusicBtn",       K::Toggle, &M::MusicBtn},
+      {"menu_settings", "MusicSlider",    K::Slider, &M::MusicSlider},
+      {"menu_settings", "vsyncToggle",    K::Toggle, &M::vsyncToggle},
+      {"menu_settings", "rumbleToggle",   K::Toggle, &M::rumbleToggle},
+      {"menu_settings", "resolutionText", K::Text,   &M::resolutionText},
+      {"menu_settings", "uiScaleText",    K::Text,   &M::uiScaleText},
+      {"menu_settings", "deadZoneText",   K::Text,   &M::deadZoneText},
+      {"menu_settings", "rebindPrompt",   K::Object, &M::rebindPrompt},
+      {"menu_settings", "rebindConflict", K::Object, &M::rebindConflict},
+      {"menu_settings", "PrivacyPolicy",  K::Object, &M::PrivacyPolicy},
+      {"menu_profile",  "playernameError", K::Object, &M::playernameError},
+      {"menu_profile",  "playerProfile",  K::Object, &M::playerProfile},
+      {"menu_profile",  "ProfileOpen",    K::Image,  &M::Player_Img},
+      {"menu_profile",  "FrameImg",       K::Image,  &M::FrameImg},
+  };
+  t.insert(t.end(), fields.begin(), fields.end());
+  // The three control buttons are entries 4, 5 and 6 of the settings buttons.
+  for (std::size_t k = 4; k <= 6; ++k)
+    t.push_back({"menu_settings", "graphicBtnImg[" + std::to_string(k) + "]", K::Image, ListSlot<M, engine::Image>{&M::graphicBtnImg, k}});
+  AppendListFields(t, "menu_settings", "languageBtnImg", K::Image, &M::languageBtnImg, 5);
+  AppendListFields(t, "menu_settings", "displayModeBtn", K::Image, &M::displayModeBtn, 3);
+  AppendListFields(t, "menu_settings", "frameCapBtn", K::Image, &M::frameCapBtn, 6);
+  AppendListFields(t, "menu_settings", "qualityBtn", K::Image, &M::qualityBtn, 3);
+  AppendListFields(t, "menu_settings", "keyBindingText", K::Text, &M::keyBindingText, std::size_t(engine::kActionCount));
+  AppendListFields(t, "menu_settings", "padBindingText", K::Text, &M::padBindingText, std::size_t(engine::kActionCount));
+}
 
 }  // namespace
 
@@ -129,6 +162,7 @@ const std::vector<HudField<M>>& MainMenuManagerHudFields() {
     // The weapon's name is shaped in the right-to-left language.
     AppendListFields(t, "menu_garage", "WeaponStats", K::Text, &M::WeaponStats, kWeaponStats - 1);
     t.push_back({"menu_garage", "WeaponStats[4]", K::ShapedText, ListSlot<M, engine::Text>{&M::WeaponStats, 4}});
+    AppendSettingsFields(t);
     return t;
   }();
   return table;
@@ -153,7 +187,8 @@ const std::vector<HudField<MenuScreens>>& MenuScreensHudFields() {
                 K::Button);
     // The ways back, the notice's answer first so Esc closes a notice before it leaves a screen.
     AppendNamed(t, &S::backButtons,
-                {{"menu_main", "ComingSoonOk"}, {"menu_modes", "ModeBack"}, {"menu_modes", "RaceGroupBackBtn"},
+                {{"menu_main", "ComingSoonOk"}, {"menu_settings", "PrivacyClose"}, {"menu_settings", "SettingsClose"},
+                 {"menu_profile", "NameSkip"}, {"menu_modes", "ModeBack"}, {"menu_modes", "RaceGroupBackBtn"},
                  {"menu_modes", "SprintBack"}, {"menu_modes", "LapBack"}, {"menu_modes", "CheckpointBack"},
                  {"menu_modes", "CombatBack"}, {"menu_modes", "StuntBack"}, {"menu_modes", "XtremeBack"},
                  {"menu_garage", "UI_garageBackBTN[0]"}, {"menu_garage", "UI_garageBackBTN[1]"},
@@ -167,7 +202,8 @@ const std::vector<HudField<MenuScreens>>& MenuScreensHudFields() {
 }
 
 const std::vector<std::string>& MenuHudFiles() {
-  static const std::vector<std::string> stems = {"menu_main", "menu_modes", "menu_garage", "menu_locations"};
+  static const std::vector<std::string> stems = {"menu_main", "menu_modes", "menu_garage", "menu_locations",
+                                                 "menu_settings", "menu_profile"};
   return stems;
 }
 
@@ -181,6 +217,12 @@ std::vector<std::string> ExpectedMenuWidgets(const std::string& stem) {
 void BindMenuHud(const std::string& stem, const HudFile& made, MainMenuManager& menu, MenuScreens& screens) {
   BindFields(MainMenuManagerHudFields(), menu, stem, made);
   BindFields(MenuScreensHudFields(), screens, stem, made);
+  if (stem != "menu_profile") return;
+  // The name field is the one text entry of the menu.
+  auto it = made.widgets.find("namePlayer");
+  engine::InputField* field = it == made.widgets.end() ? nullptr : it->second->GetComponent<engine::InputField>();
+  if (!field) throw ContentError(made.file, "has no text field named 'namePlayer'");
+  menu.namePlayer = field;
 }
 
 }  // namespace mt::content

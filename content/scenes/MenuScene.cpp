@@ -3,6 +3,8 @@
 #include "audio/AudioManager.h"
 #include "content/hud/HudBuilder.h"
 #include "content/menu/GarageBuilder.h"
+#include "content/menu/GarageCameras.h"
+#include "content/menu/GarageProps.h"
 #include "content/menu/LocationPictures.h"
 #include "content/menu/MenuData.h"
 #include "content/menu/MenuLevelLists.h"
@@ -73,6 +75,9 @@ void BuildHud(engine::Scene& scene, const MenuSceneData& data, const TextTable& 
               const ShopData& shops, MainMenuManager& menu, MenuScreens& screens, AudioManager& audio) {
   const UiSprites sprites;
   menu.loadscreen = sprites.loading();
+  menu.btnorignalImg = sprites.Find("button");
+  menu.btnclickimg = sprites.Find("buttonOn");
+  menu.PlayerImg = sprites.avatars();
   const int language = scene.engine().store().GetInt(keys::kLanguage);
   const RoutineHudCalls<MainMenuManager> menuCalls(menu, audio, MenuHudRoutines());
   const RoutineHudCalls<MenuScreens> screenCalls(screens, audio, MenuScreenRoutines());
@@ -121,6 +126,8 @@ void BuildMenuSceneFrom(engine::Scene& scene, const MenuSceneData& data) {
   menu.AManager = &audio;
   BuildMenuAudio(scene, managerObject, audio);
   BuildGarage(scene, menu, garage, data.vehicles);
+  BuildGarageCameras(scene, menu);
+  BuildGarageProps(scene);
   BuildHud(scene, data, texts, {levels, stunt}, {garage, weapons}, menu, screens, audio);
   scene.CreateObject("Advertising").AddComponent<engine::Advertising>(
       engine::AdvertRequestFlags{std::string(keys::kPauseAdCall), std::string(keys::kLvlCompleteAdCall),

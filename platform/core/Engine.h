@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/services/Random.h"
+#include "platform/services/ScreenSettings.h"
 #include "platform/services/SystemInfo.h"
 
 namespace engine {
@@ -66,6 +67,10 @@ class Engine {
   /// before): on the lowest a front end keeps lighter copies of what it draws.
   int deviceTier() const { return deviceTier_; }
   void setDeviceTier(int tier) { deviceTier_ = tier; }
+  /// The player's screen settings (window, vsync, frame cap, UI scale and the graphics quality
+  /// the renderer draws at); the settings panel edits them, a front end applies them.
+  ScreenChoices& screen() { return screen_; }
+  const ScreenChoices& screen() const { return screen_; }
 
   /// Addresses the game may open (store page, privacy policy...), from the game's settings.
   AddressBook& addresses() { return *addresses_; }
@@ -127,6 +132,7 @@ class Engine {
   int systemMemoryMb_;
   int qualityLevel_ = 0;
   int deviceTier_ = 0;
+  ScreenChoices screen_;
   std::vector<SceneEntry> scenes_;
   std::unique_ptr<Scene> active_;
   std::optional<int> pendingLoad_;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/desktop/capture/Screenshot.h"
 #include "platform/desktop/input/SceneRoutines.h"
@@ -11,13 +13,13 @@
 
 namespace engine::desktop {
 
-DesktopFrontEnd::DesktopFrontEnd(GlWindow& window, const DesktopSettings& settings, std::filesystem::path settingsFile,
-                                 const DesktopOptions& options)
+DesktopFrontEnd::DesktopFrontEnd(GlWindow& window, const DesktopSettings& saved, std::filesystem::path settingsFile,
+                                 const Engine& engine, const DesktopOptions& options)
     : window_(window),
-      settings_(settings),
-      settingsFile_(std::move(settingsFile)),
-      savedInputVersion_(InputState::Get().settingsVersion()),
-      fullscreenKind_(settings.video.mode == WindowMode::Windowed ? WindowMode::Borderless : settings.video.mode),
+      keeper_(saved, std::move(settingsFile), engine),
+      screen_(engine.screen().settings()),
+      pauseOnFocusLoss_(saved.input.pauseOnFocusLoss),
+      fullscreenKind_(saved.video.mode == WindowMode::Windowed ? WindowMode::Borderless : saved.video.mode),
       screenshotAt_(options.screenshotAt),
       screenshotPath_(options.screenshotPath) {
   SDL_StopTextInput();  // SDL starts with text input on; only an edited text field wants it
@@ -31,19 +33,26 @@ void DesktopFrontEnd::PollInput(Engine& engine) {
   SDL_Event e;
   while (SDL_PollEvent(&e))
     if (!pads_.Handle(e, input, events_.padLost)) TranslateEvent(e, context, input, events_);
+  for (const PointerEvent& p : events_.pointers) {
+    if (p.id != PointerEvent::kMouse) continue;
+    input.SetPointer(p.pixel);
+    if (p.kind != PointerEvent::Kind::Move) input.SetPointerDown(p.kind == PointerEvent::Kind::Down);
+  }
   if (events_.focusLost) {
     input.ReleaseAll();
     navigator_.ReleaseAll();
   }
   input.Resolve();
   close_ = close_ || events_.quit;
-  HandleWindowKeys();
-  SaveIfInputChanged();
+  HandleWindowKeys(engine);
+  KeepSettings(engine);
 
   Scene* scene = engine.activeScene();
   if (!scene) return;
+  // A rebinding waits for the next key: it must not also move the focus or leave the panel.
+  if (input.capturing()) return;
   const bool driving = DrivingNow(*scene);
-  const CanvasMapping mapping = MapCanvas(window_.drawableSize().x, window_.drawableSize().y, settings_.video.uiScale);
+  const CanvasMapping mapping = MapCanvas(window_.drawableSize().x, window_.drawableSize().y, screen_.uiScale);
   navigator_.Update(CollectUi(*scene, mapping), mapping, events_, input, !driving, engine.time().unscaledDeltaTime());
   if (navigator_.editingText() != bool(SDL_IsTextInputActive()))
     navigator_.editingText() ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -54,7 +63,7 @@ void DesktopFrontEnd::PauseIfAsked(Engine& engine, Scene& scene, bool driving) {
   const InputState& input = InputState::Get();
   const bool running = engine.time().timeScale() > 0.0f;
   // Leaving the window, or losing the pad, mid-event: the event waits for the player.
-  if (running && ((events_.focusLost && settings_.input.pauseOnFocusLoss) || events_.padLost)) {
+  if (running && ((events_.focusLost && pauseOnFocusLoss_) || events_.padLost)) {
     CallSceneRoutine(scene, "PauseGame");
     return;
   }
@@ -63,27 +72,28 @@ void DesktopFrontEnd::PauseIfAsked(Engine& engine, Scene& scene, bool driving) {
   else if (!driving && (input.pressed(Action::MenuBack) || input.pressed(Action::Pause))) GoBack(scene);
 }
 
-void DesktopFrontEnd::HandleWindowKeys() {
+void DesktopFrontEnd::HandleWindowKeys(Engine& engine) {
   if (events_.toggleFullscreen) {
-    const WindowMode next = window_.mode() == WindowMode::Windowed ? fullscreenKind_ : WindowMode::Windowed;
-    window_.SetMode(next, settings_.video.width, settings_.video.height);
-    settings_.video.mode = window_.mode();
-    SaveSettings(settingsFile_, settings_);
+    ScreenSettings next = engine.screen().settings();
+    next.mode = window_.mode() == WindowMode::Windowed ? fullscreenKind_ : WindowMode::Windowed;
+    engine.screen().Set(next);
   }
   if (events_.screenshot) screenshotAsked_ = true;
 }
 
-void DesktopFrontEnd::SaveIfInputChanged() {
-  const InputState& input = InputState::Get();
-  if (input.settingsVersion() == savedInputVersion_) return;
-  savedInputVersion_ = input.settingsVersion();
-  settings_.input = CurrentInputSettings(settings_.input.pauseOnFocusLoss);
-  SaveSettings(settingsFile_, settings_);
+void DesktopFrontEnd::KeepSettings(const Engine& engine) {
+  const std::optional<ScreenSettings> changed = keeper_.Update(engine);
+  if (!changed) return;
+  const ScreenSettings before = std::exchange(screen_, *changed);
+  if (screen_.mode != WindowMode::Windowed) fullscreenKind_ = screen_.mode;
+  if (before.mode != screen_.mode || before.width != screen_.width || before.height != screen_.height)
+    window_.SetMode(screen_.mode, screen_.width, screen_.height);
+  if (before.vsync != screen_.vsync) window_.SetVsync(screen_.vsync);
 }
 
 void DesktopFrontEnd::Render(Engine& engine) {
   const glm::ivec2 size = window_.drawableSize();
-  renderer_.Draw(engine, 0, size.x, size.y, settings_.video.uiScale, navigator_.highlight());
+  renderer_.Draw(engine, 0, size.x, size.y, screen_.uiScale, navigator_.highlight());
   Capture(engine, size);
   mixer_.Update(engine.activeScene());
   pads_.PlayRumble(InputState::Get());
@@ -106,9 +116,9 @@ void DesktopFrontEnd::Capture(Engine& engine, glm::ivec2 size) {
 
 void DesktopFrontEnd::Present() {
   window_.Swap();
-  const int cap = FramesPerSecond(settings_.video.frameCap);
+  const int cap = FramesPerSecond(screen_.frameCap);
   // With vsync the swap already waits for the display.
-  limiter_.Wait(cap < 0 ? (settings_.video.vsync ? 0 : window_.refreshRate()) : cap);
+  limiter_.Wait(cap < 0 ? (screen_.vsync ? 0 : window_.refreshRate()) : cap);
 }
 
 }  // namespace engine::desktop

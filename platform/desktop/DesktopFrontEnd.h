@@ -12,6 +12,7 @@
 #include "platform/desktop/input/SdlPads.h"
 #include "platform/desktop/render/FrameRenderer.h"
 #include "platform/desktop/settings/DesktopSettings.h"
+#include "platform/desktop/settings/SettingsKeeper.h"
 #include "platform/desktop/ui/UiNavigator.h"
 #include "platform/desktop/window/FrameLimiter.h"
 
@@ -21,8 +22,9 @@ class GlWindow;
 
 class DesktopFrontEnd : public FrameHooks {
  public:
-  DesktopFrontEnd(GlWindow& window, const DesktopSettings& settings, std::filesystem::path settingsFile,
-                  const DesktopOptions& options);
+  /// `saved`: what the settings file holds; the engine's screen settings are this run's.
+  DesktopFrontEnd(GlWindow& window, const DesktopSettings& saved, std::filesystem::path settingsFile,
+                  const Engine& engine, const DesktopOptions& options);
 
   void PollInput(Engine& engine) override;
   void Render(Engine& engine) override;
@@ -35,15 +37,16 @@ class DesktopFrontEnd : public FrameHooks {
   bool screenshotFailed() const { return screenshotFailed_; }
 
  private:
-  void HandleWindowKeys();
+  void HandleWindowKeys(Engine& engine);
   void PauseIfAsked(Engine& engine, Scene& scene, bool driving);
-  void SaveIfInputChanged();
+  /// Saves the settings the game changed and applies the screen ones to the window.
+  void KeepSettings(const Engine& engine);
   void Capture(Engine& engine, glm::ivec2 size);
 
   GlWindow& window_;
-  DesktopSettings settings_;
-  std::filesystem::path settingsFile_;
-  std::uint32_t savedInputVersion_;
+  SettingsKeeper keeper_;
+  ScreenSettings screen_;  // as applied to the window
+  bool pauseOnFocusLoss_;
   WindowMode fullscreenKind_;
   std::optional<double> screenshotAt_;
   std::filesystem::path screenshotPath_;

@@ -28,14 +28,15 @@ int RunDesktop(Engine& engine, const DesktopOptions& options, const AfterFrame& 
     return kExitNoDisplay;
   }
   // This run's size and mode; the settings file keeps its own unless the player changes them.
-  DesktopSettings running = settings;
-  running.video.mode = request.mode;
-  running.video.width = request.width;
-  running.video.height = request.height;
+  ScreenSettings running = settings.video;
+  running.mode = request.mode;
+  running.width = request.width;
+  running.height = request.height;
+  engine.screen().Set(running);
 
   std::unique_ptr<DesktopFrontEnd> frontEnd;
   try {
-    frontEnd = std::make_unique<DesktopFrontEnd>(*window, running, settingsFile, options);
+    frontEnd = std::make_unique<DesktopFrontEnd>(*window, settings, settingsFile, engine, options);
   } catch (const std::exception& e) {
     std::cerr << "monster-truck: the renderer could not start: " << e.what() << "\n";
     return kExitNoDisplay;

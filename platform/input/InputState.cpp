@@ -54,6 +54,8 @@ void InputState::SetKey(Key key, bool down) {
   const auto code = std::size_t(key);
   if (code == 0 || code >= keys_.size()) return;
   if (down && !keys_[code]) {
+    ++keyDowns_;
+    lastKey_ = key;
     for (int a = 0; a < kActionCount; ++a) {
       const auto& bound = bindings_.keys(Action(a));
       if (std::find(bound.begin(), bound.end(), key) != bound.end()) MarkPress(Action(a));
@@ -93,6 +95,8 @@ void InputState::SetPadButton(int padId, PadButton button, bool down) {
   if (!pad || index >= pad->buttons.size()) return;
   if (down && !pad->buttons[index]) {
     const PadControl control = PadControl::Of(button);
+    ++padDowns_;
+    lastPad_ = control;
     for (int a = 0; a < kActionCount; ++a) {
       const auto& bound = bindings_.pad(Action(a));
       if (std::find(bound.begin(), bound.end(), control) != bound.end()) MarkPress(Action(a));
@@ -105,18 +109,29 @@ void InputState::SetPadAxis(int padId, PadAxis axis, float value) {
   Pad* pad = FindPad(padId);
   const auto index = std::size_t(axis);
   if (!pad || index >= pad->axes.size()) return;
+  const float before = pad->axes[index];
   pad->axes[index] = std::clamp(std::isfinite(value) ? value : 0.0f, -1.0f, 1.0f);
+  // A stick or trigger pushed past half way counts as a control going down, for rebinding.
+  const float now = pad->axes[index];
+  if (std::abs(now) >= kHeldThreshold && (std::abs(before) < kHeldThreshold || (before > 0) != (now > 0))) {
+    ++padDowns_;
+    lastPad_ = now > 0 ? PadControl::Plus(axis) : PadControl::Minus(axis);
+  }
 }
 
 void InputState::ReleaseAll() {
   keys_.reset();
+  pointerDown_ = false;
   for (auto& pad : pads_) {
     pad.buttons.reset();
     pad.axes.fill(0.0f);
   }
 }
 
-void InputState::BeginFrame() { pressedThisFrame_.fill(false); }
+void InputState::BeginFrame() {
+  pressedThisFrame_.fill(false);
+  pointerAtFrameStart_ = pointer_;
+}
 
 float InputState::PadValue(const PadControl& control) const {
   float best = 0.0f;
@@ -143,6 +158,7 @@ float InputState::ComputeValue(Action action) const {
 }
 
 void InputState::Resolve() {
+  pointerDelta_ = pointer_ - pointerAtFrameStart_;
   for (int a = 0; a < kActionCount; ++a) {
     const auto i = std::size_t(a);
     const bool wasHeld = held(Action(a));

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/input/Actions.h"
 #include "platform/input/Bindings.h"
 #include "platform/input/Keys.h"
@@ -55,6 +57,9 @@ class InputState {
   /// Ignored for a pad that is not connected.
   void SetPadButton(int padId, PadButton button, bool down);
   void SetPadAxis(int padId, PadAxis axis, float value);
+  /// The mouse pointer (or the first finger), in window pixels from the top-left.
+  void SetPointer(glm::vec2 pixel) { pointer_ = pixel; }
+  void SetPointerDown(bool down) { pointerDown_ = down; }
   /// Lets go of every key and pad control (the window lost focus: no key stays stuck down).
   void ReleaseAll();
 
@@ -72,6 +77,24 @@ class InputState {
   std::uint64_t pressCount(Action action) const { return pressCounts_[std::size_t(action)]; }
   /// -1 full left .. +1 full right.
   float steer() const { return value(Action::SteerRight) - value(Action::SteerLeft); }
+
+  /// Where the pointer is, whether its button (or finger) is down, and how far it moved in
+  /// the last frame, in window pixels (y grows downwards).
+  glm::vec2 pointer() const { return pointer_; }
+  bool pointerDown() const { return pointerDown_; }
+  glm::vec2 pointerDelta() const { return pointerDelta_; }
+
+  // Rebinding: the settings panel waits for the next key or pad control that goes down.
+  /// Keys gone down since the start, and the last of them.
+  std::uint64_t keyDownCount() const { return keyDowns_; }
+  Key lastKeyDown() const { return lastKey_; }
+  /// Pad buttons pressed, or stick and trigger halves pushed past half way, and the last of them.
+  std::uint64_t padDownCount() const { return padDowns_; }
+  PadControl lastPadDown() const { return lastPad_; }
+  /// While set, the keys and pad belong to a rebinding: the front end moves no focus and goes
+  /// back nowhere with them.
+  bool capturing() const { return capturing_; }
+  void setCapturing(bool on) { capturing_ = on; }
 
   // Rumble: the game asks, the front end plays it (nothing happens while rumble is off).
   void RequestRumble(float strength, float seconds);
@@ -107,6 +130,14 @@ class InputState {
   std::array<bool, kActionCount> pendingPress_{};
   std::array<std::uint64_t, kActionCount> pressCounts_{};
   std::optional<RumbleRequest> rumble_;
+
+  std::uint64_t keyDowns_ = 0, padDowns_ = 0;
+  Key lastKey_ = Key::None;
+  PadControl lastPad_;
+  bool capturing_ = false;
+
+  glm::vec2 pointer_{0.0f}, pointerAtFrameStart_{0.0f}, pointerDelta_{0.0f};
+  bool pointerDown_ = false;
 };
 
 }  // namespace engine

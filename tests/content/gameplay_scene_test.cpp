@@ -392,7 +392,9 @@ TEST(ContentGameplayScene, CaptionsFollowTheSavedLanguage) {
       EXPECT_EQ(rtl->sourceText(), lang.captions.at("pause.title"));
       EXPECT_TRUE(title->GetComponent<engine::Text>()->rightToLeft);
     } else {
-      EXPECT_EQ(rtl, nullptr);
+      // Every caption carries the shaping component, switched on only right to left.
+      EXPECT_TRUE(rtl == nullptr || !rtl->enabled());
+      EXPECT_FALSE(title->GetComponent<engine::Text>()->rightToLeft);
       EXPECT_EQ(title->GetComponent<engine::Text>()->text, lang.captions.at("pause.title"));
     }
   }

@@ -34,6 +34,7 @@ struct SettingsFile : ::testing::Test {
 TEST_F(SettingsFile, WhatIsSavedComesBack) {
   DesktopSettings s;
   s.video = {WindowMode::Borderless, 1600, 900, false, FrameCap::Fps144, 1.25f};
+  s.video.quality = GraphicsQuality::Medium;
   s.input.deadZone = 0.3f;
   s.input.rumble = false;
   s.input.pauseOnFocusLoss = false;
@@ -68,6 +69,7 @@ width = 1920
 height = -5
 vsync = "yes"
 frame_cap = 60
+quality = "ultra"
 [input]
 dead_zone = 0.1
 [keys]
@@ -83,10 +85,11 @@ social_page = 42
   EXPECT_EQ(s.video.height, 720);
   EXPECT_TRUE(s.video.vsync);
   EXPECT_EQ(s.video.frameCap, FrameCap::Fps60);
+  EXPECT_EQ(s.video.quality, GraphicsQuality::High);
   EXPECT_FLOAT_EQ(s.input.deadZone, 0.1f);
   EXPECT_EQ(s.input.bindings.keys(Action::Throttle), std::vector<Key>{Key::T});
   EXPECT_EQ(s.addresses.socialPage, "");
-  for (const char* named : {"mode", "height", "vsync", "Hyper", "fly", "social_page"})
+  for (const char* named : {"mode", "height", "vsync", "quality", "Hyper", "fly", "social_page"})
     EXPECT_NE(said.find(named), std::string::npos) << named << " not reported in: " << said;
 }
 

@@ -25,6 +25,8 @@ constexpr std::array<std::pair<FrameCap, std::string_view>, 6> kCaps{{{FrameCap:
                                                                        {FrameCap::Fps120, "120"},
                                                                        {FrameCap::Fps144, "144"},
                                                                        {FrameCap::Display, "display"}}};
+constexpr std::array<std::pair<GraphicsQuality, std::string_view>, 3> kQualities{
+    {{GraphicsQuality::Low, "low"}, {GraphicsQuality::Medium, "medium"}, {GraphicsQuality::High, "high"}}};
 
 template <class E, std::size_t N>
 std::string_view NameOf(const std::array<std::pair<E, std::string_view>, N>& table, E value) {
@@ -125,7 +127,8 @@ DesktopSettings Read(const toml::table& root, const std::string& file) {
   r.Number("video", "height", s.video.height, 200, 16384);
   r.Flag("video", "vsync", s.video.vsync);
   r.Choice("video", "frame_cap", s.video.frameCap, kCaps);
-  r.Number("video", "ui_scale", s.video.uiScale, 0.5f, 2.0f);
+  r.Number("video", "ui_scale", s.video.uiScale, kMinUiScale, kMaxUiScale);
+  r.Choice("video", "quality", s.video.quality, kQualities);
 
   r.Number("input", "dead_zone", s.input.deadZone, 0.0f, 0.9f);
   r.Flag("input", "rumble", s.input.rumble);
@@ -156,7 +159,8 @@ toml::table Write(const DesktopSettings& s) {
                             {"height", s.video.height},
                             {"vsync", s.video.vsync},
                             {"frame_cap", std::string(NameOf(kCaps, s.video.frameCap))},
-                            {"ui_scale", double(s.video.uiScale)}}},
+                            {"ui_scale", double(s.video.uiScale)},
+                            {"quality", std::string(NameOf(kQualities, s.video.quality))}}},
       {"input", toml::table{{"dead_zone", double(s.input.deadZone)},
                             {"rumble", s.input.rumble},
                             {"pause_on_focus_loss", s.input.pauseOnFocusLoss}}},
@@ -207,6 +211,7 @@ bool SaveSettings(const std::filesystem::path& file, const DesktopSettings& sett
 }
 
 void ApplySettings(const DesktopSettings& settings, Engine& engine) {
+  engine.screen().Set(settings.video);
   InputState& input = InputState::Get();
   input.setBindings(settings.input.bindings);
   input.setDeadZone(settings.input.deadZone);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/input/Bindings.h"
+#include "platform/services/ScreenSettings.h"
 
 namespace engine {
 class Engine;
@@ -14,21 +15,11 @@ class Engine;
 
 namespace engine::desktop {
 
-enum class WindowMode { Windowed, Fullscreen, Borderless };
-
-/// Frames per second the loop is held to when vsync does not already hold it.
-enum class FrameCap { Off, Fps30, Fps60, Fps120, Fps144, Display };
-
-struct VideoSettings {
-  WindowMode mode = WindowMode::Windowed;
-  int width = 1280;  // windowed size, in screen coordinates
-  int height = 720;
-  bool vsync = true;
-  FrameCap frameCap = FrameCap::Display;
-  float uiScale = 1.0f;  // 0.5..2, on top of fitting the 1280x720 canvas to the window
-
-  friend bool operator==(const VideoSettings&, const VideoSettings&) = default;
-};
+// The screen settings are the engine's (the game's settings panel edits them).
+using ::engine::FrameCap;
+using ::engine::GraphicsQuality;
+using ::engine::WindowMode;
+using VideoSettings = ::engine::ScreenSettings;
 
 struct InputSettings {
   Bindings bindings = Bindings::Defaults();
@@ -63,7 +54,8 @@ DesktopSettings LoadSettings(const std::filesystem::path& file);
 /// False, with a log line, when the file could not be written.
 bool SaveSettings(const std::filesystem::path& file, const DesktopSettings& settings);
 
-/// Hands the input settings to the input state and the addresses to the engine's address book.
+/// Hands the screen settings to the engine, the input settings to the input state and the
+/// addresses to the engine's address book.
 void ApplySettings(const DesktopSettings& settings, Engine& engine);
 /// The input settings as the input state holds them now (the game may have rebound keys).
 InputSettings CurrentInputSettings(bool pauseOnFocusLoss);

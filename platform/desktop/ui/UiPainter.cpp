@@ -8,10 +8,22 @@
 
 #include "platform/desktop/gl/GpuCache.h"
 #include "platform/desktop/ui/FontAtlas.h"
+#include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
 
 namespace engine::desktop {
 namespace {
+
+/// Holds a Hebrew or Arabic letter (or an Arabic presentation form), from its UTF-8 lead bytes.
+bool HasRightToLeftLetters(std::string_view utf8) {
+  for (std::size_t i = 0; i + 1 < utf8.size(); ++i) {
+    const auto a = static_cast<unsigned char>(utf8[i]), b = static_cast<unsigned char>(utf8[i + 1]);
+    if ((a == 0xD6 && b >= 0x90) || (a >= 0xD7 && a <= 0xDD)) return true;              // U+0590..U+077F
+    if (a == 0xE0 && (b == 0xA2 || b == 0xA3)) return true;                               // U+08A0..U+08FF
+    if (a == 0xEF && b >= 0xAC && b <= 0xBB) return true;                                 // U+FB1D..U+FEFF
+  }
+  return false;
+}
 
 constexpr glm::vec4 kFocusRing{1.0f, 0.78f, 0.16f, 1.0f};
 
@@ -189,6 +201,12 @@ void PaintField(ImDrawList& draw, const UiNode& node, const Box& box, float pixe
   const bool empty = field.text().empty();
   shown.text = empty ? field.placeholder : field.text();
   shown.align = TextAlign::Left;
+  // A name typed in Arabic is joined and put in reading order, like every right-to-left label.
+  if (HasRightToLeftLetters(shown.text)) {
+    shown.text = ShapeRightToLeft(shown.text);
+    shown.rightToLeft = true;
+    shown.align = TextAlign::Right;
+  }
   shown.fontSize = node.text ? node.text->fontSize : 24.0f;
   shown.color = empty ? glm::vec4(0.6f, 0.6f, 0.6f, 1.0f) : (node.text ? node.text->color : glm::vec4(1));
   const float inset = 8.0f * pixelsPerUnit;
@@ -196,8 +214,11 @@ void PaintField(ImDrawList& draw, const UiNode& node, const Box& box, float pixe
   if (hl.editing == node.object && hl.caretVisible) {
     const float px = shown.fontSize * pixelsPerUnit;
     ImFont* font = FontAtlas::Shared().Font(false, px);
-    const float w = empty ? 0.0f : font->CalcTextSizeA(px, 1e9f, 0.0f, field.text().c_str()).x;
-    const float x = std::min(box.min.x + inset + w + 1.0f, box.max.x - 2.0f), mid = (box.min.y + box.max.y) * 0.5f;
+    const float w = empty ? 0.0f : font->CalcTextSizeA(px, 1e9f, 0.0f, shown.text.c_str()).x;
+    // The caret follows the last letter typed: on the left of right-to-left text.
+    const float x = shown.rightToLeft ? std::max(box.max.x - inset - w - 1.0f, box.min.x + 2.0f)
+                                      : std::min(box.min.x + inset + w + 1.0f, box.max.x - 2.0f);
+    const float mid = (box.min.y + box.max.y) * 0.5f;
     draw.AddLine(ImVec2(x, mid - px * 0.55f), ImVec2(x, mid + px * 0.55f), IM_COL32_WHITE, std::max(1.0f, px * 0.07f));
   }
 }
