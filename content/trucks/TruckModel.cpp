@@ -53,7 +53,7 @@ const Fixed& FixedMaterials() {
 
 /// A rounder cylinder than the scenery's for the big round parts.
 const engine::Mesh& SmoothCylinder() {
-  static const auto mesh = engine::Mesh::Cylinder(0.5f, 1.0f, 20);
+  static const auto mesh = engine::Mesh::Cylinder(0.5f, 1.0f, 16);
   return *mesh;
 }
 
@@ -188,7 +188,7 @@ void Extras(MeshBatch& b, const Frame& f, const TruckStyle& s, const TruckMateri
 void WheelParts(MeshBatch& b, const Frame& f, const TruckMaterials& m) {
   const glm::quat axle = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
   b.Add(m.tyre, SmoothCylinder(), Place({0, 0, 0}, axle, {2.0f * f.r - 0.1f, f.width, 2.0f * f.r - 0.1f}));
-  constexpr int kLugs = 16;
+  constexpr int kLugs = 12;
   for (int i = 0; i < kLugs; ++i) {
     const float a = 6.2831853f * float(i) / kLugs;
     const glm::quat around = glm::angleAxis(a, glm::vec3(1, 0, 0));
@@ -270,8 +270,8 @@ void Lamps(engine::Scene& scene, engine::GameObject& truck, const Frame& f) {
   auto& glow = tail.AddComponent<engine::Light>();
   glow.type = engine::LightType::Point;
   glow.color = {1.0f, 0.15f, 0.1f};
-  glow.intensity = 0.9f;
-  glow.range = 6.0f;
+  glow.intensity = 0.6f;
+  glow.range = 4.0f;
   glow.onlyWhenDim = true;
 }
 

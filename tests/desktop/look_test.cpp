@@ -20,19 +20,20 @@ TEST(LookTiers, EachTierDrawsWhatItCanAfford) {
     int tier, quality;
     ShadowKind shadows;
     int lights;
-    bool specular;
+    bool specular, scenery;
   };
   const Case cases[] = {
-      {1, 0, ShadowKind::Blobs, 2, false}, {1, 1, ShadowKind::Blobs, 2, false},
-      {3, 0, ShadowKind::Map, 4, true},    {3, 1, ShadowKind::Map, 4, true},
-      {4, 0, ShadowKind::Map, 8, true},    {4, 1, ShadowKind::Map, 8, true},
-      {0, 0, ShadowKind::Map, 8, true},    {2, 0, ShadowKind::Map, 8, true},  // no tier: no adjustment
+      {1, 0, ShadowKind::Blobs, 2, false, false}, {1, 1, ShadowKind::Blobs, 2, false, false},
+      {3, 0, ShadowKind::Map, 4, true, false},    {3, 1, ShadowKind::Map, 4, true, false},
+      {4, 0, ShadowKind::Map, 8, true, false},    {4, 1, ShadowKind::Map, 8, true, true},
+      {0, 0, ShadowKind::Map, 8, true, false},    {2, 1, ShadowKind::Map, 8, true, true},  // no tier: no adjustment
   };
   for (const Case& c : cases) {
     const auto budget = LookBudgetFor(c.tier, c.quality);
     EXPECT_EQ(budget.shadows, c.shadows) << "tier " << c.tier << " quality " << c.quality;
     EXPECT_EQ(budget.maxLights, c.lights) << "tier " << c.tier << " quality " << c.quality;
     EXPECT_EQ(budget.specular, c.specular) << "tier " << c.tier << " quality " << c.quality;
+    EXPECT_EQ(budget.sceneryShadows, c.scenery) << "tier " << c.tier << " quality " << c.quality;
   }
   EXPECT_GT(LookBudgetFor(4, 1).shadowMapSize, LookBudgetFor(4, 0).shadowMapSize);
 }

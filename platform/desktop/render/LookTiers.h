@@ -13,6 +13,9 @@ struct LookBudget {
   int shadowMapSize = 1024;  // texels along each side of the shadow map
   int maxLights = 8;         // point and spot lights per frame, the nearest to the camera
   bool specular = true;      // highlights on paint and wet road
+  /// The merged scenery (trees, houses, posts) is drawn into the shadow map too, not only the
+  /// trucks and what moves: it doubles what a frame sends through the vertex stage.
+  bool sceneryShadows = false;
 };
 
 /// The budget for device tier `deviceTier` (1 the lowest, 3, 4; any other value is no

@@ -9,6 +9,11 @@
 namespace engine::desktop {
 namespace {
 
+// Lit per vertex -- the sky-to-ground ambient, the sun and its highlight, in linear light
+// (colours squared in, the square root out: a cheap gamma of 2) -- so each pixel only looks up
+// its texture and, where there is one, the shadow map: a software rasteriser pays for every
+// instruction on every pixel. The lamps and headlights of the dark are lit per pixel, their
+// pools being smaller than the ground's triangles.
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -17,59 +22,7 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-#if SHADOW
-uniform mat4 uWorldToShadow;
-out vec3 vShadow;
-#endif
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-#if SHADOW
-  vShadow = (uWorldToShadow * world).xyz;
-#endif
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// Main texture (tiled and offset) times the material colour and the vertex tint; the decal
-// (mud, stickers) laid over it by its own alpha. Lit in linear light -- colours are squared in
-// and the square root goes out, a cheap gamma of 2 -- by a sky-to-ground ambient, the sun
-// (through the shadow map where there is one), the nearest lamps and headlights, and a Blinn
-// highlight on shiny materials; then linear distance fog. Fog, decal, shadow and lamps are
-// compiled in only where they are used: a software rasteriser pays for every interpolated value
-// and every instruction, on every pixel.
-constexpr const char* kFragment = R"(
-#if FOG
-uniform vec3 uFogColor;
-uniform vec2 uFog;  // start, end
-#endif
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
 uniform vec3 uCameraPosition;
-uniform sampler2D uMainTex;
-#if DECAL
-uniform sampler2D uDecalTex;
-uniform vec2 uDecalOffset;
-#endif
-#if SHADOW
-uniform sampler2DShadow uShadowMap;
-in vec3 vShadow;
-#endif
-#if LIGHTS
-uniform int uLightCount;
-uniform vec4 uLightPosition[MAX_LIGHTS];   // xyz, w: 1 / range
-uniform vec4 uLightColor[MAX_LIGHTS];      // rgb linear, w: cosine of the cone's half angle
-uniform vec3 uLightDirection[MAX_LIGHTS];
-#endif
 uniform vec4 uColor;
 uniform vec4 uMainTransform;  // scale xy, offset zw
 uniform float uUnlit;
@@ -77,42 +30,125 @@ uniform float uEmission;
 uniform float uSpecular;
 uniform float uShininess;
 uniform vec3 uTowardsLight;
-uniform vec3 uLightColor0;     // the sun, linear
-uniform vec3 uSkyAmbient;      // linear
-uniform vec3 uGroundAmbient;   // linear
+uniform vec3 uSunColor;       // linear
+uniform vec3 uSkyAmbient;     // linear
+uniform vec3 uGroundAmbient;  // linear
+#if SHADOW
+uniform mat4 uWorldToShadow;
+out vec3 vShadow;
+out vec3 vSun;
+#endif
+#if SPECULAR
+out vec3 vShine;
+#endif
+#if FOG || LIGHTS
+out vec3 vWorld;
+#endif
+#if LIGHTS
+out vec3 vNormal;
+#endif
+#if DECAL
+uniform vec2 uDecalOffset;
+out vec2 vDecalUv;
+#endif
+out vec3 vLight;
+out vec4 vTint;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  float sun = max(dot(n, uTowardsLight), 0.0) * (1.0 - uUnlit);
+  vec3 ambient = mix(mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5), vec3(1.0), uUnlit) + uEmission;
+#if SHADOW
+  vShadow = (uWorldToShadow * world).xyz;
+  vSun = uSunColor * sun;
+  vLight = ambient;
+#else
+  vLight = ambient + uSunColor * sun;
+#endif
+#if SPECULAR
+  vec3 toEye = normalize(uCameraPosition - world.xyz);
+  vShine = uSunColor * (sign(sun) * uSpecular * pow(max(dot(n, normalize(uTowardsLight + toEye)), 0.0), uShininess));
+#endif
+#if FOG || LIGHTS
+  vWorld = world.xyz;
+#endif
+#if LIGHTS
+  vNormal = n * (1.0 - uUnlit);
+#endif
+  vTint = uColor * aColor;
+  vUv = aUv * uMainTransform.xy + uMainTransform.zw;
+#if DECAL
+  vDecalUv = aUv + uDecalOffset;
+#endif
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// The main texture times the tint; the decal (mud, stickers) laid over it by its own alpha;
+// then the light, the lamps, linear distance fog.
+constexpr const char* kFragment = R"(
+#if FOG
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, end
+#endif
+#if FOG || LIGHTS
+uniform vec3 uCameraPosition;
+in vec3 vWorld;
+#endif
+uniform sampler2D uMainTex;
+#if DECAL
+uniform sampler2D uDecalTex;
+in vec2 vDecalUv;
+#endif
+#if SHADOW
+uniform sampler2DShadow uShadowMap;
+in vec3 vShadow;
+in vec3 vSun;
+#endif
+#if SPECULAR
+in vec3 vShine;
+#endif
+#if LIGHTS
+in vec3 vNormal;
+uniform int uLightCount;
+uniform vec4 uLightPosition[MAX_LIGHTS];   // xyz, w: 1 / range
+uniform vec4 uLightColor[MAX_LIGHTS];      // rgb linear, w: cosine of the cone's half angle
+uniform vec3 uLightDirection[MAX_LIGHTS];
+#endif
+in vec3 vLight;
+in vec4 vTint;
+in vec2 vUv;
 out vec4 fragColor;
 void main() {
-  vec4 base = texture(uMainTex, vUv * uMainTransform.xy + uMainTransform.zw) * uColor * vColor;
+  vec4 base = texture(uMainTex, vUv) * vTint;
 #if DECAL
-  vec4 decal = texture(uDecalTex, vUv + uDecalOffset);
+  vec4 decal = texture(uDecalTex, vDecalUv);
   base.rgb = mix(base.rgb, decal.rgb, decal.a);
 #endif
-  vec3 albedo = base.rgb * base.rgb;
-  vec3 n = normalize(vNormal);
-  vec3 toEye = normalize(uCameraPosition - vWorld);
-  float sun = max(dot(n, uTowardsLight), 0.0);
-#if SHADOW
-  sun *= texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 1.0)));
-#endif
-  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uLightColor0 * sun;
+  vec3 light = vLight;
   vec3 shine = vec3(0.0);
-  if (uSpecular > 0.0)
-    shine = uLightColor0 * (sun * uSpecular * pow(max(dot(n, normalize(uTowardsLight + toEye)), 0.0), uShininess));
+#if SHADOW
+  float lit = texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 1.0)));
+  light += vSun * lit;
+#if SPECULAR
+  shine = vShine * lit;
+#endif
+#elif SPECULAR
+  shine = vShine;
+#endif
 #if LIGHTS
+  vec3 n = vNormal;
   for (int i = 0; i < uLightCount; ++i) {
     vec3 d = uLightPosition[i].xyz - vWorld;
     float dist = length(d);
     vec3 l = d / max(dist, 0.001);
     float fade = clamp(1.0 - dist * uLightPosition[i].w, 0.0, 1.0);
     float cone = smoothstep(uLightColor[i].w, uLightColor[i].w + 0.08, dot(-l, uLightDirection[i]));
-    float k = fade * fade * cone;
-    light += uLightColor[i].rgb * (k * max(dot(n, l), 0.0));
-    if (uSpecular > 0.0)
-      shine += uLightColor[i].rgb * (k * uSpecular * pow(max(dot(n, normalize(l + toEye)), 0.0), uShininess));
+    light += uLightColor[i].rgb * (fade * fade * cone * max(dot(n, l), 0.0));
   }
 #endif
-  vec3 lit = albedo * (light + uEmission) + shine;
-  vec3 color = sqrt(mix(lit, albedo, uUnlit));
+  vec3 color = sqrt(base.rgb * base.rgb * light + shine);
 #if FOG
   float fog = clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
   color = mix(color, uFogColor, fog);
@@ -121,12 +157,12 @@ void main() {
 }
 )";
 
-enum VariantBit : int { kFog = 1, kDecal = 2, kShadow = 4, kLights = 8 };
+enum VariantBit : int { kFog = 1, kDecal = 2, kShadow = 4, kLights = 8, kSpecular = 16 };
 
 std::string Defines(int variant) {
   const auto on = [&](int bit) { return (variant & bit) ? "1\n" : "0\n"; };
   return std::string("#define FOG ") + on(kFog) + "#define DECAL " + on(kDecal) + "#define SHADOW " + on(kShadow) +
-         "#define LIGHTS " + on(kLights) + "#define MAX_LIGHTS " + std::to_string(kMaxLocalLights) + "\n";
+         "#define LIGHTS " + on(kLights) + "#define SPECULAR " + on(kSpecular) + "#define MAX_LIGHTS " + std::to_string(kMaxLocalLights) + "\n";
 }
 
 std::unique_ptr<GlProgram> MakeVariant(int variant) {
@@ -172,7 +208,7 @@ void MeshPass::SetView(GlProgram& program, int variant) {
   program.Set("uViewProjection", view_->viewProjection);
   program.Set("uCameraPosition", view_->position);
   program.Set("uTowardsLight", look_->sun.towardsLight);
-  program.Set("uLightColor0", Squared(look_->sun.color));
+  program.Set("uSunColor", Squared(look_->sun.color));
   // The sky half of the ambient is a little brighter than the scene's figure, the ground half
   // darker: tops read lit and undersides dark even out of the sun.
   program.Set("uSkyAmbient", Squared(look_->ambient * 1.15f));
@@ -198,8 +234,8 @@ void MeshPass::SetView(GlProgram& program, int variant) {
   }
 }
 
-GlProgram& MeshPass::Program(bool decal) {
-  const int variant = passBits_ | (decal ? kDecal : 0);
+GlProgram& MeshPass::Program(bool decal, bool specular) {
+  const int variant = passBits_ | (decal ? kDecal : 0) | (specular ? kSpecular : 0);
   std::unique_ptr<GlProgram>& program = programs_[variant];
   if (!program) program = MakeVariant(variant);
   if (!viewSet_[variant]) {
@@ -216,7 +252,8 @@ void MeshPass::UseMaterial(const Material* material, GpuCache& cache) {
   // Both are fetched before either is bound: a first upload binds to the active unit.
   const GpuTexture* main = cache.TextureFor(material->mainTexture());
   const GpuTexture* decal = cache.TextureFor(material->GetTexture(kDecalTex));
-  GlProgram* program = &Program(decal != nullptr);
+  const float specular = look_->budget.specular ? material->specular() : 0.0f;
+  GlProgram* program = &Program(decal != nullptr, specular > 0.0f);
   if (program != current_) {
     program->Use();
     current_ = program;
@@ -225,7 +262,7 @@ void MeshPass::UseMaterial(const Material* material, GpuCache& cache) {
   program->Set("uMainTransform", glm::vec4(material->textureScale(), material->mainTextureOffset()));
   program->Set("uUnlit", material->unlit() ? 1.0f : 0.0f);
   program->Set("uEmission", material->emission());
-  program->Set("uSpecular", look_->budget.specular ? material->specular() : 0.0f);
+  program->Set("uSpecular", specular);
   program->Set("uShininess", std::max(material->shininess(), 1.0f));
   (main ? *main : white_).Bind(0);
   if (decal) {

@@ -39,7 +39,7 @@ class MeshPass {
   /// The shader variant for this pass's fog, shadow and lamps and `decal`, compiled the first
   /// time a scene needs it (each costs the driver megabytes), its view and lights set once per
   /// pass.
-  GlProgram& Program(bool decal);
+  GlProgram& Program(bool decal, bool specular);
   void SetView(GlProgram& program, int variant);
   /// Picks the shader variant for the material (decal or not) and sets the material's uniforms.
   void UseMaterial(const Material* material, GpuCache& cache);
@@ -55,10 +55,10 @@ class MeshPass {
   /// Bounding radius (m) beyond which an object counts as ground rather than a thing on it.
   static constexpr float kHugeRadius = 60.0f;
 
-  // By fog, decal, shadow and lamps: the shader variants, and whether this pass has set its view
+  // By fog, decal, shadow, lamps and highlight: the shader variants, and whether this pass has set its view
   // on each.
-  std::unique_ptr<GlProgram> programs_[16];
-  bool viewSet_[16] = {};
+  std::unique_ptr<GlProgram> programs_[32];
+  bool viewSet_[32] = {};
   GlProgram* current_ = nullptr;
   const CameraView* view_ = nullptr;
   const SceneLook* look_ = nullptr;

@@ -79,7 +79,7 @@ bool ShadowMapPass::Resize(int size) {
 }
 
 ShadowView ShadowMapPass::Draw(const CameraView& view, const Sun& sun, const std::vector<DrawItem>& items,
-                               const StaticBatcher& batcher, int size, GpuCache& cache) {
+                               const StaticBatcher& batcher, int size, bool scenery, GpuCache& cache) {
   casters_ = 0;
   const float sunLength = glm::length(sun.towardsLight);
   // A sun under the horizon or without light throws no shadow worth a pass.
@@ -102,7 +102,7 @@ ShadowView ShadowMapPass::Draw(const CameraView& view, const Sun& sun, const std
   glPolygonOffset(2.0f, 4.0f);
   program_.Use();
   program_.Set("uSunViewProjection", sunViewProjection);
-  DrawCasters(focus, items, batcher, cache);
+  DrawCasters(focus, items, scenery ? &batcher : nullptr, cache);
   glDisable(GL_POLYGON_OFFSET_FILL);
 
   ShadowView out;
@@ -113,15 +113,16 @@ ShadowView ShadowMapPass::Draw(const CameraView& view, const Sun& sun, const std
 }
 
 void ShadowMapPass::DrawCasters(const glm::vec3& focus, const std::vector<DrawItem>& items,
-                                const StaticBatcher& batcher, GpuCache& cache) {
+                                const StaticBatcher* scenery, GpuCache& cache) {
   const float reach = kHalfExtent * 1.5f;
   const auto near = [&](const glm::vec3& centre, float radius) { return glm::length(centre - focus) < reach + radius; };
   program_.Set("uModel", glm::mat4(1.0f));
-  for (const auto& batch : batcher.batches())
-    if (batch->gpu && batch->castShadows && near(batch->centre, batch->radius)) {
-      batch->gpu->Draw();
-      ++casters_;
-    }
+  if (scenery)
+    for (const auto& batch : scenery->batches())
+      if (batch->gpu && batch->castShadows && near(batch->centre, batch->radius)) {
+        batch->gpu->Draw();
+        ++casters_;
+      }
   for (const DrawItem& item : items) {
     if (!item.renderer->castShadows || item.radius > kLargestCaster || !near(item.centre, item.radius)) continue;
     const Material* m = item.material ? item.material->get() : nullptr;

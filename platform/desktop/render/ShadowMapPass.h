@@ -1,5 +1,6 @@
 #pragma once
-// The sun's shadow map: the trucks, trees and buildings near what the main camera looks at,
+// The sun's shadow map: the trucks (and, when the tier affords it, the trees and buildings) near
+// what the main camera looks at,
 // drawn from the sun into a depth texture the mesh pass then shades the ground and each other
 // with. The ground and the road cast nothing (their renderers say so, and huge meshes never do).
 #include <vector>
@@ -24,10 +25,11 @@ class ShadowMapPass {
   ShadowMapPass(const ShadowMapPass&) = delete;
   ShadowMapPass& operator=(const ShadowMapPass&) = delete;
 
-  /// Draws the casters around where `view` looks into a `size` x `size` map lit by `sun`; returns
-  /// the map for the mesh pass (no map when the sun is down or the driver refused one).
+  /// Draws the casters around where `view` looks into a `size` x `size` map lit by `sun` (the
+  /// merged scenery too when `scenery`); returns the map for the mesh pass (no map when the sun
+  /// is down or the driver refused one).
   ShadowView Draw(const CameraView& view, const Sun& sun, const std::vector<DrawItem>& items,
-                  const StaticBatcher& batcher, int size, GpuCache& cache);
+                  const StaticBatcher& batcher, int size, bool scenery, GpuCache& cache);
   /// Objects and batches drawn into the map by the last Draw.
   int casters() const { return casters_; }
 
@@ -38,7 +40,7 @@ class ShadowMapPass {
 
  private:
   bool Resize(int size);
-  void DrawCasters(const glm::vec3& focus, const std::vector<DrawItem>& items, const StaticBatcher& batcher,
+  void DrawCasters(const glm::vec3& focus, const std::vector<DrawItem>& items, const StaticBatcher* scenery,
                    GpuCache& cache);
 
   GlProgram program_;
