@@ -305,7 +305,7 @@ void AttachTruckLook(engine::Scene& scene, engine::GameObject& truck, const Truc
   Suspension(scene, truck, f, mats, visuals);
   Lamps(scene, truck, f);
   auto& blob = truck.AddComponent<engine::BlobShadow>();
-  blob.size = {2.0f * f.hx + f.width + 0.4f, 2.0f * f.hz + 2.0f * f.r + 0.6f};
+  blob.size = {2.0f * f.hx + f.width + 0.8f, 2.0f * f.hz + 2.0f * f.r + 1.0f};
 }
 
 }  // namespace mt::content

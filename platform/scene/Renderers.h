@@ -82,7 +82,7 @@ class Camera : public Component {
 class BlobShadow : public Component {
  public:
   glm::vec2 size{3.0f, 5.0f};  // width (x) and length (z) in metres
-  float darkness = 0.55f;      // 0 none .. 1 black at its middle
+  float darkness = 0.6f;       // 0 none .. 1 black at its middle
 
   // Drawn while switched on: the renderer finds it in the scene's Registry.
   void OnEnable() override;

@@ -26,7 +26,7 @@ in vec2 vCorner;
 uniform float uDarkness;
 out vec4 fragColor;
 void main() {
-  float fade = 1.0 - smoothstep(0.3, 1.0, length(vCorner));
+  float fade = 1.0 - smoothstep(0.55, 1.0, length(vCorner));
   fragColor = vec4(0.0, 0.0, 0.0, uDarkness * fade);
 }
 )";
