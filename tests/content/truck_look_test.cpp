@@ -60,10 +60,12 @@ TEST(TruckLook, EveryTruckWearsTheGaragesSharedMaterials) {
     EXPECT_TRUE(wears(shared.trim)) << style.file;
     EXPECT_EQ(wears(shared.decal), style.decal >= 0) << style.file << ": the decal material";
     // No part wears a copy of its own: a repaint in the garage must reach every painted part.
-    for (const engine::Material* m : worn)
-      if (m->name() == shared.body->name() || m->name() == shared.decal->name() || m->name() == shared.tyre->name())
+    for (const engine::Material* m : worn) {
+      if (m->name() == shared.body->name() || m->name() == shared.decal->name() || m->name() == shared.tyre->name()) {
         EXPECT_TRUE(m == shared.body.get() || m == shared.decal.get() || m == shared.tyre.get())
             << style.file << ": a private copy of " << m->name();
+      }
+    }
   }
 }
 
