@@ -7,6 +7,7 @@
 
 #include "content/trucks/TruckMaterials.h"
 #include "content/trucks/TruckModel.h"
+#include "content/trucks/TruckShapes.h"
 #include "content/trucks/TruckStyle.h"
 #include "content/trucks/WheelVisuals.h"
 #include "platform/core/GameObject.h"
@@ -98,6 +99,22 @@ TEST(TruckLook, TheEventsPlayerTruckHasItsLightsOnlyWhereFramesAreDrawn) {
     engine::GameObject& truck = g.player()->gameObject();
     EXPECT_EQ(CountUnder<engine::Light>(truck), headless ? 0 : 2) << "headless " << headless;
     EXPECT_EQ(CountUnder<WheelVisuals>(truck), headless ? 0 : 1) << "headless " << headless;
+  }
+}
+
+TEST(TruckLook, ExtrudedPartsFaceOutwardsAlongEitherAxis) {
+  const std::vector<glm::vec2> shoulder{{-1, 0}, {1, 0}, {1, 0.6f}, {0.7f, 0.9f}, {-0.7f, 0.9f}, {-1, 0.6f}};
+  for (const Along axis : {Along::X, Along::Z}) {
+    const engine::Mesh m = Extrude(shoulder, 3.0f, axis);
+    const glm::vec3 middle = (m.boundsMin() + m.boundsMax()) * 0.5f;
+    EXPECT_NEAR(m.boundsMax()[axis == Along::X ? 0 : 2], 1.5f, 1e-5f);
+    ASSERT_EQ(m.indices.size() % 3, 0u);
+    for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+      const glm::vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+      const glm::vec3 wound = glm::cross(b - a, c - a);  // counter-clockwise from outside: points out
+      EXPECT_GT(glm::dot(wound, (a + b + c) / 3.0f - middle), 0.0f) << "triangle " << i / 3 << " faces inwards";
+      EXPECT_GT(glm::dot(wound, m.normals[m.indices[i]]), 0.0f) << "triangle " << i / 3 << "'s normal";
+    }
   }
 }
 
