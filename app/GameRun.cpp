@@ -257,7 +257,8 @@ int RunGame(const GameOptions& options, const std::string& saveFile) {
   engine::EngineConfig config;
   config.memoryMbOverride = options.memoryMb;
   config.seed = options.seed;
-  config.headless = options.headless || options.profileLaps.has_value();
+  // A profile race drawn offscreen (--render) draws the whole look, so it is not headless.
+  config.headless = options.headless || (options.profileLaps.has_value() && !options.render);
   engine::Engine game(std::move(store), config);
   content::RegisterScenes(game);
   game.setFallbackScene(kNoFallbackScene);

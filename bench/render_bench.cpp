@@ -1,5 +1,6 @@
-// Drawing speed of the desktop renderer: a race of four trucks at 1280x720 offscreen (the goal
-// is 120 frames per second or more on Mesa's llvmpipe at the default settings), and the clip
+// Drawing speed of the desktop renderer: a race of four trucks at 1280x720 offscreen at the top
+// device tier and the lowest (the goal is 120 frames per second or more on Mesa's llvmpipe at
+// the default settings), and the clip
 // synthesis the game does at start (budget: 200 ms).
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,7 @@ void BM_RaceFourTrucks720p(benchmark::State& state) {
     config.headless = true;  // no window of its own: the offscreen renderer draws
     engine::Engine game(engine::SaveStore::Open(save), config);
     game.RegisterScene(2, "race", [](engine::Scene& s) { mt::test::BuildDemoScene(s, {.trucks = 4, .driving = true}); });
+    game.setDeviceTier(int(state.range(0)));
     game.LoadScene(2);
     game.ApplyPendingLoad();
     const double step = game.time().fixedDeltaTime();
@@ -44,11 +46,13 @@ void BM_RaceFourTrucks720p(benchmark::State& state) {
     state.counters["draw_calls"] = renderer->renderStats().drawCalls;
     state.counters["batched_objects"] = double(renderer->renderStats().batchedObjects);
     state.counters["particles"] = double(renderer->renderStats().particles);
+    state.counters["shadow_casters"] = renderer->renderStats().shadowCasters;
+    state.counters["blob_shadows"] = renderer->renderStats().blobShadows;
   }
   std::error_code ec;
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(save.string() + suffix, ec);
 }
-BENCHMARK(BM_RaceFourTrucks720p)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RaceFourTrucks720p)->ArgName("tier")->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Every clip the game synthesises at start.
 void BM_SynthesiseGameClips(benchmark::State& state) {

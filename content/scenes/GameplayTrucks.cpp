@@ -6,7 +6,6 @@
 #include "content/trucks/TruckMaterials.h"
 #include "content/trucks/TruckModel.h"
 #include "content/trucks/TruckStyle.h"
-#include "content/trucks/WheelVisuals.h"
 #include "gameplay/GManger.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/ClipSynth.h"

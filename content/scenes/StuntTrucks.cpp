@@ -5,7 +5,6 @@
 #include "content/trucks/TruckMaterials.h"
 #include "content/trucks/TruckModel.h"
 #include "content/trucks/TruckStyle.h"
-#include "content/trucks/WheelVisuals.h"
 #include "platform/vehicle/Vehicle.h"
 #include "stunt/StuntPlayer.h"
 #include "stunt/Stunt_gManager.h"
@@ -26,9 +25,7 @@ engine::ObjectTemplate StuntTruck(const TruckStyle& style, engine::TruckTuning t
     auto& car = truck.AddComponent<engine::CarController>();
     car.tuning = tuning;
     car.wheelRayMask = layers::kDrivableMask;
-    const auto wheels = BuildTruckModel(scene, truck, style, SharedTruckMaterials(style), tuning);
-    auto& visuals = truck.AddComponent<WheelVisuals>();
-    for (std::size_t i = 0; i < wheels.size(); ++i) visuals.wheels[i] = wheels[i];
+    AttachTruckLook(scene, truck, style, tuning);
     truck.AddComponent<StuntPlayer>().sparkEffect = SparkEffectTemplate();
     AddEngineSound(scene, truck);
     SetLayerDeep(truck, layers::kPlayerTruck);

@@ -1,9 +1,7 @@
 #include "content/scenes/TruckParts.h"
 
 #include "content/common/Layers.h"
-#include "content/trucks/TruckMaterials.h"
 #include "content/trucks/TruckModel.h"
-#include "content/trucks/WheelVisuals.h"
 #include "platform/vehicle/Vehicle.h"
 #include "race/CarPositioning.h"
 
@@ -38,10 +36,7 @@ engine::GameObject& BaseTruck(engine::Scene& scene, const std::string& name, con
   auto& car = truck.AddComponent<engine::CarController>();
   car.tuning = tuning;
   car.wheelRayMask = layers::kDrivableMask;
-  const TruckMaterials& mats = SharedTruckMaterials(style);
-  const auto wheels = BuildTruckModel(scene, truck, style, mats, tuning);
-  auto& visuals = truck.AddComponent<WheelVisuals>();
-  for (std::size_t i = 0; i < wheels.size(); ++i) visuals.wheels[i] = wheels[i];
+  AttachTruckLook(scene, truck, style, tuning);
 
   engine::GameObject& label = Child(scene, truck, "PositionLabel", {0, 2.0f * tuning.wheelRadius + 2.4f, 0});
   auto& text = label.AddComponent<engine::TextLabel3D>();

@@ -39,6 +39,7 @@ const TruckMaterials& SharedTruckMaterials(const TruckStyle& style) {
   if (it != byTruck.end()) return it->second.materials;
   TruckMaterials m;
   m.body = engine::Material::Make(style.file + "_body");
+  m.body->setSpecular(0.45f);  // a glossy coat of paint
   m.decal = engine::Material::Make(style.file + "_decal");
   m.decal->setTransparent(true);
   // The box faces of the flanks run their texture top down: turned over, the stickers stand up.

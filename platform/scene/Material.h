@@ -48,8 +48,15 @@ class Material {
   /// Drawn without lighting (sky, lights, glowing signs).
   bool unlit() const { return unlit_; }
   void setUnlit(bool u) { unlit_ = u; }
+  /// Light of its own added to its colour (lamps, lenses); it glows when the scene is dark.
   float emission() const { return emission_; }
   void setEmission(float e) { emission_ = e; }
+  /// Strength of the sun's and the lamps' highlight (0 matt; paint about 0.5, a wet road 0.6).
+  float specular() const { return specular_; }
+  void setSpecular(float s) { specular_ = s; }
+  /// How tight the highlight is (Blinn exponent: 8 broad, 64 a polished sheen).
+  float shininess() const { return shininess_; }
+  void setShininess(float s) { shininess_ = s; }
 
  private:
   struct Slot {
@@ -63,6 +70,8 @@ class Material {
   bool transparent_ = false;
   bool unlit_ = false;
   float emission_ = 0.0f;
+  float specular_ = 0.0f;
+  float shininess_ = 32.0f;
 };
 
 }  // namespace engine

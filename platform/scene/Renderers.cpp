@@ -11,6 +11,8 @@ void Light::OnEnable() { Registry<Light>::Join(*this); }
 void Light::OnDisable() { Registry<Light>::Leave(*this); }
 void Camera::OnEnable() { Registry<Camera>::Join(*this); }
 void Camera::OnDisable() { Registry<Camera>::Leave(*this); }
+void BlobShadow::OnEnable() { Registry<BlobShadow>::Join(*this); }
+void BlobShadow::OnDisable() { Registry<BlobShadow>::Leave(*this); }
 void TextLabel3D::OnEnable() { Registry<TextLabel3D>::Join(*this); }
 void TextLabel3D::OnDisable() { Registry<TextLabel3D>::Leave(*this); }
 void ParticleSystem::OnEnable() { Registry<ParticleSystem>::Join(*this); }

@@ -20,6 +20,7 @@ class MeshRenderer : public Component {
   std::shared_ptr<Mesh> mesh;
   /// One material per mesh (submeshes are separate renderers); shared unless made unique.
   std::vector<std::shared_ptr<Material>> materials;
+  /// Drawn into the shadow map (trucks, trees, buildings); the ground and the road are not.
   bool castShadows = true;
 
   /// The first material (shared with whoever else holds it); nullptr when there is none.
@@ -36,14 +37,21 @@ class MeshRenderer : public Component {
   void OnDisable() override;
 };
 
-enum class LightType { Directional, Point };
+/// Directional: the sun (the brightest one lights the scene). Point and spot lights (lamps,
+/// headlights) light what is within their range, as many as the device's tier affords, the
+/// nearest to the camera first.
+enum class LightType { Directional, Point, Spot };
 
 class Light : public Component {
  public:
   LightType type = LightType::Directional;
   glm::vec3 color{1.0f, 0.97f, 0.9f};
   float intensity = 1.0f;
-  float range = 20.0f;  // point lights
+  float range = 20.0f;  // point and spot lights: fades to nothing at this distance (m)
+  /// Spot lights: the full width of the cone (degrees) along the object's forward axis.
+  float spotAngle = 70.0f;
+  /// Shines only while the sun is dim (night, rain): headlights and street lamps.
+  bool onlyWhenDim = false;
 
   // Drawn while switched on: the renderer finds it in the scene's Registry.
   void OnEnable() override;
@@ -63,6 +71,18 @@ class Camera : public Component {
   glm::vec4 clearColor{0.5f, 0.7f, 0.9f, 1.0f};
   /// Clear to the sky (true) or to clearColor.
   bool clearToSky = true;
+
+  // Drawn while switched on: the renderer finds it in the scene's Registry.
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// A soft dark patch on the ground under an object (a truck), drawn where the device's tier
+/// cannot afford a shadow map. It lies at the object's origin, turned with its heading.
+class BlobShadow : public Component {
+ public:
+  glm::vec2 size{3.0f, 5.0f};  // width (x) and length (z) in metres
+  float darkness = 0.6f;       // 0 none .. 1 black at its middle
 
   // Drawn while switched on: the renderer finds it in the scene's Registry.
   void OnEnable() override;

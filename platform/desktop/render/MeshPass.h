@@ -1,6 +1,7 @@
 #pragma once
 // Lit, textured meshes: the opaque ones (batches first, then single objects grouped by
-// material) and the transparent ones, back to front, blended over them.
+// material), which take the shadow map, and the transparent ones, back to front, blended over
+// them.
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,9 @@
 namespace engine::desktop {
 
 class GpuCache;
+
+/// The texture unit the shadow map is bound to while meshes are drawn.
+inline constexpr int kShadowMapUnit = 3;
 
 class MeshPass {
  public:
@@ -29,11 +33,14 @@ class MeshPass {
   void ResetCounters() { drawCalls_ = 0; }
 
  private:
-  /// Starts drawing with `view` and `look` (both outlive the pass's draws).
-  void Begin(const CameraView& view, const SceneLook& look);
-  /// The shader variant for this pass's fog and `decal`, compiled the first time a scene needs it
-  /// (each costs the driver megabytes), its view and light set once per pass.
-  GlProgram& Program(bool decal);
+  /// Starts drawing with `view` and `look` (both outlive the pass's draws), in the shadow map's
+  /// shade when `receiveShadows` and the look has one.
+  void Begin(const CameraView& view, const SceneLook& look, bool receiveShadows);
+  /// The shader variant for this pass's fog, shadow and lamps and `decal`, compiled the first
+  /// time a scene needs it (each costs the driver megabytes), its view and lights set once per
+  /// pass.
+  GlProgram& Program(bool decal, bool specular);
+  void SetView(GlProgram& program, int variant);
   /// Picks the shader variant for the material (decal or not) and sets the material's uniforms.
   void UseMaterial(const Material* material, GpuCache& cache);
   void SetModel(const glm::mat4& model);
@@ -48,13 +55,14 @@ class MeshPass {
   /// Bounding radius (m) beyond which an object counts as ground rather than a thing on it.
   static constexpr float kHugeRadius = 60.0f;
 
-  // [fog][decal]: the shader variants, and whether this pass has set its view on each.
-  std::unique_ptr<GlProgram> programs_[2][2];
-  bool viewSet_[2][2] = {};
+  // By fog, decal, shadow, lamps and highlight: the shader variants, and whether this pass has set its view
+  // on each.
+  std::unique_ptr<GlProgram> programs_[32];
+  bool viewSet_[32] = {};
   GlProgram* current_ = nullptr;
   const CameraView* view_ = nullptr;
   const SceneLook* look_ = nullptr;
-  bool fog_ = false;
+  int passBits_ = 0;  // the variant bits of this pass (all but the decal)
   GpuTexture white_;
   std::shared_ptr<Material> fallback_;
   std::vector<const DrawItem*> visible_;

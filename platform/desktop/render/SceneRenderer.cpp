@@ -16,6 +16,9 @@ void SceneRenderer::Render(Scene& scene, float dt, double gameTime, GLuint frame
   batcher_.Update(snapshot_.items);
   particles_.Step(snapshot_.particles, dt, gameTime);
   meshes_.ResetCounters();
+  stats_.blobShadows = 0;
+  stats_.lights = 0;
+  DrawShadowMap(width, height);
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glDisable(GL_SCISSOR_TEST);
@@ -38,9 +41,30 @@ void SceneRenderer::Render(Scene& scene, float dt, double gameTime, GLuint frame
   stats_.batchedObjects = batcher_.mergedCount();
   stats_.batches = batcher_.batches().size();
   stats_.particles = particles_.particleCount();
+  stats_.shadowCasters = shadow_.texture ? shadowMap_.casters() : 0;
   // Every frame: a scene left behind must not keep its meshes and textures in GPU memory while
   // the next one loads (the check is a glance at each entry).
   cache_.Purge();
+}
+
+CameraView SceneRenderer::ViewOf(const Camera& camera, int width, int height) {
+  const glm::ivec4 vp = ViewportPixels(camera.viewport, width, height);
+  const Transform& t = camera.transform();
+  return MakeCameraView(t.position(), t.rotation(), camera.fieldOfView, float(std::max(vp.z, 1)) / float(std::max(vp.w, 1)),
+                        camera.nearClip, camera.farClipPlane);
+}
+
+void SceneRenderer::DrawShadowMap(int width, int height) {
+  shadow_ = {};
+  if (budget_.shadows != ShadowKind::Map || snapshot_.cameras.empty()) return;
+  const auto area = [&](const Camera* c) {
+    const glm::ivec4 vp = ViewportPixels(c->viewport, width, height);
+    return std::max(vp.z, 0) * std::max(vp.w, 0);
+  };
+  const Camera* main = *std::max_element(snapshot_.cameras.begin(), snapshot_.cameras.end(),
+                                         [&](const Camera* a, const Camera* b) { return area(a) < area(b); });
+  shadow_ = shadowMap_.Draw(ViewOf(*main, width, height), snapshot_.sun, snapshot_.items, batcher_,
+                            budget_.shadowMapSize, budget_.sceneryShadows, cache_);
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const GpuTexture& font) {
@@ -49,11 +73,12 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   glViewport(vp.x, vp.y, vp.z, vp.w);
   glScissor(vp.x, vp.y, vp.z, vp.w);
   glEnable(GL_SCISSOR_TEST);
-  const Transform& t = camera.transform();
-  const CameraView view = MakeCameraView(t.position(), t.rotation(), camera.fieldOfView, float(vp.z) / float(vp.w),
-                                         camera.nearClip, camera.farClipPlane);
+  const CameraView view = ViewOf(camera, width, height);
   const Frustum frustum(view.viewProjection);
-  const SceneLook look = LookOf(snapshot_);
+  SceneLook look = LookOf(snapshot_, budget_);
+  look.shadow = shadow_;
+  PickLights(snapshot_, view, frustum, look);
+  stats_.lights = std::max(stats_.lights, look.lightCount);
   const Material* skybox = snapshot_.settings ? snapshot_.settings->skybox.get() : nullptr;
 
   const bool sky = camera.clearToSky && skybox;
@@ -61,6 +86,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
   glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   meshes_.DrawOpaque(view, frustum, snapshot_.items, batcher_, look, cache_);
+  if (budget_.shadows == ShadowKind::Blobs) stats_.blobShadows += blobs_.Draw(view, frustum, snapshot_.blobs);
   if (sky) sky_.Draw(view, *skybox, look, cache_);
   meshes_.DrawTransparent(view, frustum, snapshot_.items, look, cache_);
   labels_.Draw(view, snapshot_.labels, font);

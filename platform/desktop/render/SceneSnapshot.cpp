@@ -38,6 +38,8 @@ void SceneCollector::Collect(Scene& scene, SceneSnapshot& out) {
   out.cameras.clear();
   out.particles.clear();
   out.labels.clear();
+  out.localLights.clear();
+  out.blobs.clear();
   out.sun = Sun{};
   out.settings = &scene.renderSettings();
 
@@ -64,6 +66,13 @@ void SceneCollector::Collect(Scene& scene, SceneSnapshot& out) {
     out.sun.towardsLight = -glm::normalize(light.transform().forward());
     out.sun.color = light.color * light.intensity;
   });
+  const glm::vec3& sun = out.sun.color;
+  const bool dim = std::max({sun.r, sun.g, sun.b}) < kDimSunBrightness;
+  ForEachDrawn<Light>(scene, [&](const Light& light) {
+    if (light.type != LightType::Directional && light.intensity > 0.0f && (dim || !light.onlyWhenDim))
+      out.localLights.push_back(&light);
+  });
+  ForEachDrawn<BlobShadow>(scene, [&](const BlobShadow& blob) { out.blobs.push_back(&blob); });
   ForEachDrawn<ParticleSystem>(scene, [&](const ParticleSystem& system) { out.particles.push_back(&system); });
   ForEachDrawn<TextLabel3D>(scene, [&](const TextLabel3D& label) {
     if (!label.text.empty()) out.labels.push_back(&label);

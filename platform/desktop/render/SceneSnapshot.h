@@ -16,6 +16,8 @@ class MeshRenderer;
 class Material;
 class ParticleSystem;
 class TextLabel3D;
+class Light;
+class BlobShadow;
 struct Mesh;
 struct RenderSettings;
 }  // namespace engine
@@ -36,17 +38,24 @@ struct Sun {
   glm::vec3 color{0.0f};  // colour x intensity; black when the scene has no directional light
 };
 
+/// Below this brightness (the brightest channel of the sun's colour x intensity) the scene
+/// counts as dim: night and rain, when headlights and street lamps come on.
+inline constexpr float kDimSunBrightness = 0.75f;
+
 struct SceneSnapshot {
   std::vector<DrawItem> items;
   Sun sun;
+  /// Point and spot lights that shine now (those for dim scenes only when the sun is dim).
+  std::vector<const Light*> localLights;
+  std::vector<const BlobShadow*> blobs;
   std::vector<const Camera*> cameras;  // enabled, active, lowest depth first
   std::vector<const ParticleSystem*> particles;
   std::vector<const TextLabel3D*> labels;
   const RenderSettings* settings = nullptr;
 };
 
-/// Reads the scene's registries of switched-on renderers, cameras, lights, particle systems and
-/// labels each frame (no walk over the scene); remembers mesh bounds per mesh version.
+/// Reads the scene's registries of switched-on renderers, cameras, lights, blob shadows, particle
+/// systems and labels each frame (no walk over the scene); remembers mesh bounds per mesh version.
 class SceneCollector {
  public:
   void Collect(Scene& scene, SceneSnapshot& out);

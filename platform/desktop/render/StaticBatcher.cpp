@@ -5,6 +5,7 @@
 
 #include "platform/scene/Material.h"
 #include "platform/scene/Mesh.h"
+#include "platform/scene/Renderers.h"
 
 namespace engine::desktop {
 namespace {
@@ -66,9 +67,10 @@ void StaticBatcher::Update(std::vector<DrawItem>& items) {
 
 void StaticBatcher::Join(const MeshRenderer* renderer, Tracked& t, const DrawItem& item) {
   const glm::ivec2 cell = CellOf(item.centre);
+  const bool casts = renderer->castShadows;
   Batch* home = nullptr;
   for (auto& b : batches_)
-    if (b->material == t.material && b->cell == cell) {
+    if (b->material == t.material && b->cell == cell && b->castShadows == casts) {
       home = b.get();
       break;
     }
@@ -77,6 +79,7 @@ void StaticBatcher::Join(const MeshRenderer* renderer, Tracked& t, const DrawIte
     home = batches_.back().get();
     home->material = t.material;
     home->cell = cell;
+    home->castShadows = casts;
   }
   home->members.push_back(renderer);
   home->dirty = true;

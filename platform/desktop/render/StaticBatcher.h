@@ -2,7 +2,8 @@
 // Merges geometry that stays put into a few big meshes, so a track with hundreds of fence posts
 // costs a handful of draw calls. An object that has not moved, changed mesh or material for a
 // while joins the batch of its material and area; when it moves, switches off or is destroyed,
-// it leaves (its batch is rebuilt) and is drawn on its own from then on.
+// it leaves (its batch is rebuilt) and is drawn on its own from then on. Objects that cast
+// shadows and those that do not are batched apart.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -20,6 +21,7 @@ class StaticBatcher {
   struct Batch {
     std::shared_ptr<Material> material;
     glm::ivec2 cell{0};
+    bool castShadows = true;  // its members are drawn into the shadow map
     std::vector<const MeshRenderer*> members;
     std::unique_ptr<GpuMesh> gpu;
     glm::vec3 centre{0.0f};

@@ -1,0 +1,142 @@
+// A truck's look as the content code builds it: every part wears the garage's shared materials,
+// the suspension links reach from the frame to the hubs, and a headless run builds none of what
+// only moves or lights the picture.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "content/trucks/TruckMaterials.h"
+#include "content/trucks/TruckModel.h"
+#include "content/trucks/TruckShapes.h"
+#include "content/trucks/TruckStyle.h"
+#include "content/trucks/WheelVisuals.h"
+#include "platform/core/GameObject.h"
+#include "platform/scene/Renderers.h"
+#include "platform/store/SaveStore.h"
+#include "race/PlayerRace_Manager.h"
+#include "startup/SaveKeys.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/GameplayFixture.h"
+
+namespace mt::content {
+namespace {
+
+/// Every material the renderers under `object` draw with.
+void MaterialsUnder(engine::GameObject& object, std::vector<const engine::Material*>& out) {
+  if (auto* renderer = object.GetComponent<engine::MeshRenderer>())
+    for (const auto& material : renderer->materials) out.push_back(material.get());
+  for (engine::Transform* child : object.transform().children()) MaterialsUnder(child->gameObject(), out);
+}
+
+template <class T>
+int CountUnder(engine::GameObject& object) {
+  int n = object.GetComponent<T>() ? 1 : 0;
+  for (engine::Transform* child : object.transform().children()) n += CountUnder<T>(child->gameObject());
+  return n;
+}
+
+engine::GameObject& BuildTruck(test::EngineFixture& f, const TruckStyle& style) {
+  engine::GameObject* truck = nullptr;
+  f.Load([&](engine::Scene& s) {
+    truck = &s.CreateObject("truck");
+    AttachTruckLook(s, *truck, style, engine::TruckTuning{});
+  });
+  return *truck;
+}
+
+TEST(TruckLook, EveryTruckWearsTheGaragesSharedMaterials) {
+  std::vector<TruckStyle> all = RaceTruckStyles();
+  for (const auto* list : {&CombatTruckStyles(), &CombatEnemyStyles(), &OpponentStyles()})
+    all.insert(all.end(), list->begin(), list->end());
+  for (const TruckStyle& style : all) {
+    test::EngineFixture f;
+    std::vector<const engine::Material*> worn;
+    MaterialsUnder(BuildTruck(f, style), worn);
+    const TruckMaterials& shared = SharedTruckMaterials(style);
+    const auto wears = [&](const std::shared_ptr<engine::Material>& m) {
+      return std::find(worn.begin(), worn.end(), m.get()) != worn.end();
+    };
+    EXPECT_TRUE(wears(shared.body)) << style.file << ": the paint is not the garage's body material";
+    EXPECT_TRUE(wears(shared.tyre)) << style.file << ": the tyres are not the garage's tyre material";
+    EXPECT_TRUE(wears(shared.trim)) << style.file;
+    EXPECT_EQ(wears(shared.decal), style.decal >= 0) << style.file << ": the decal material";
+    // No part wears a copy of its own: a repaint in the garage must reach every painted part.
+    for (const engine::Material* m : worn) {
+      if (m->name() == shared.body->name() || m->name() == shared.decal->name() || m->name() == shared.tyre->name()) {
+        EXPECT_TRUE(m == shared.body.get() || m == shared.decal.get() || m == shared.tyre.get())
+            << style.file << ": a private copy of " << m->name();
+      }
+    }
+  }
+}
+
+TEST(TruckLook, AHeadlessRunBuildsNoLightsShadowsOrMovingParts) {
+  struct Case {
+    bool headless;
+    int lights, blobs, animators;
+  };
+  for (const Case c : {Case{true, 0, 0, 0}, Case{false, 2, 1, 1}}) {
+    engine::EngineConfig config = test::EngineFixture::DefaultConfig();
+    config.headless = c.headless;
+    test::EngineFixture f(config);
+    engine::GameObject& truck = BuildTruck(f, RaceTruckStyles().front());
+    EXPECT_EQ(CountUnder<engine::Light>(truck), c.lights) << "headless " << c.headless;
+    EXPECT_EQ(CountUnder<engine::BlobShadow>(truck), c.blobs) << "headless " << c.headless;
+    EXPECT_EQ(CountUnder<WheelVisuals>(truck), c.animators) << "headless " << c.headless;
+    EXPECT_GT(CountUnder<engine::MeshRenderer>(truck), 5) << "the model itself is always there";
+  }
+}
+
+TEST(TruckLook, TheEventsPlayerTruckHasItsLightsOnlyWhereFramesAreDrawn) {
+  for (const bool headless : {true, false}) {
+    engine::EngineConfig config = test::EngineFixture::DefaultConfig();
+    config.headless = headless;
+    test::GameplayFixture g(config);
+    g.fx.store().SetString(keys::kRace, keys::kModeRace);
+    g.fx.store().SetInt(keys::kCurrentLevel, 2);
+    g.Build();
+    ASSERT_NE(g.player(), nullptr);
+    engine::GameObject& truck = g.player()->gameObject();
+    EXPECT_EQ(CountUnder<engine::Light>(truck), headless ? 0 : 2) << "headless " << headless;
+    EXPECT_EQ(CountUnder<WheelVisuals>(truck), headless ? 0 : 1) << "headless " << headless;
+  }
+}
+
+TEST(TruckLook, ExtrudedPartsFaceOutwardsAlongEitherAxis) {
+  const std::vector<glm::vec2> shoulder{{-1, 0}, {1, 0}, {1, 0.6f}, {0.7f, 0.9f}, {-0.7f, 0.9f}, {-1, 0.6f}};
+  for (const Along axis : {Along::X, Along::Z}) {
+    const engine::Mesh m = Extrude(shoulder, 3.0f, axis);
+    const glm::vec3 middle = (m.boundsMin() + m.boundsMax()) * 0.5f;
+    EXPECT_NEAR(m.boundsMax()[axis == Along::X ? 0 : 2], 1.5f, 1e-5f);
+    ASSERT_EQ(m.indices.size() % 3, 0u);
+    for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+      const glm::vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+      const glm::vec3 wound = glm::cross(b - a, c - a);  // counter-clockwise from outside: points out
+      EXPECT_GT(glm::dot(wound, (a + b + c) / 3.0f - middle), 0.0f) << "triangle " << i / 3 << " faces inwards";
+      EXPECT_GT(glm::dot(wound, m.normals[m.indices[i]]), 0.0f) << "triangle " << i / 3 << "'s normal";
+    }
+  }
+}
+
+TEST(TruckLook, ALinkStretchesItsCylinderFromOnePointToTheOther) {
+  struct Case {
+    glm::vec3 from, to;
+  };
+  for (const Case c : {Case{{0, 0, 0}, {0, 2, 0}}, Case{{1, 1.2f, 1.5f}, {1.4f, 0.6f, 1.7f}}, Case{{-1, 1, 0}, {1, 1, 0}}}) {
+    test::EngineFixture f;
+    engine::GameObject* link = nullptr;
+    f.Load([&](engine::Scene& s) { link = &s.CreateObject("link"); });
+    WheelVisuals::Stretch(*link, c.from, c.to, 0.2f);
+    const engine::Transform& t = link->transform();
+    // The unit cylinder's end caps are at y = -0.5 and +0.5.
+    const glm::vec3 bottom = t.TransformPoint({0, -0.5f, 0}), top = t.TransformPoint({0, 0.5f, 0});
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(bottom[i], c.from[i], 1e-4f);
+      EXPECT_NEAR(top[i], c.to[i], 1e-4f);
+    }
+    EXPECT_NEAR(t.lossyScale().x, 0.2f, 1e-4f);
+  }
+}
+
+}  // namespace
+}  // namespace mt::content
