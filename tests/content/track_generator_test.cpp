@@ -236,7 +236,9 @@ TEST(TrackGenerator, ResetsStayBeforeTheFinishAndTheFinishIsClearOfTheRoadBefore
     const float reach = 0.5f * t.width + TrackLayout::kFenceOffset + TrackLayout::kFinishVergeReach + 0.5f * t.width;
     const glm::vec2 at{end.pose.position.x, end.pose.position.z};
     for (const glm::vec2& p : t.line->samples()) {
-      if (glm::distance(p, at) < reach) EXPECT_GT(t.line->NearestS(p), end.s - 2.0f * reach) << "the road comes back by the finish";
+      if (glm::distance(p, at) < reach) {
+        EXPECT_GT(t.line->NearestS(p), end.s - 2.0f * reach) << "the road comes back by the finish";
+      }
     }
   }
 }
