@@ -7,6 +7,7 @@
 #include "content/common/Paint.h"
 #include "content/locations/LocationAtmosphere.h"
 #include "content/locations/LocationMaterials.h"
+#include "content/locations/TruckEffects.h"
 #include "gameplay/GManger.h"
 #include "stunt/Stunt_gManager.h"
 #include "platform/core/Scene.h"
@@ -159,6 +160,9 @@ void BuildSharedScenery(engine::Scene& scene, Manager& gm, const LocationTable& 
   engine::RenderSettings& rs = scene.renderSettings();
   rs.skybox = gm.skybox.at(kAutumn);
   scene.CreateObject("LocationAtmosphere").AddComponent<LocationAtmosphere>(locations).Apply(kAutumn);
+
+  BuildTruckEffects(scene, locations);
+  if constexpr (requires { gm.Dust; }) gm.Dust = &BuildDesertDust(scene);
 }
 
 }  // namespace
