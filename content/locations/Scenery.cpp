@@ -151,7 +151,6 @@ void BuildSharedScenery(engine::Scene& scene, Manager& gm, const LocationTable& 
   BuildInterchanges(scene, gm, look, kit);
 
   engine::GameObject& sun = scene.CreateObject("Directional Light");
-  sun.transform().setEulerAngles({42.0f, 35.0f, 0.0f});
   auto& light = sun.AddComponent<engine::Light>();
   light.color = stored.lightColour;
   light.intensity = stored.lightIntensity;
@@ -159,7 +158,9 @@ void BuildSharedScenery(engine::Scene& scene, Manager& gm, const LocationTable& 
 
   engine::RenderSettings& rs = scene.renderSettings();
   rs.skybox = gm.skybox.at(kAutumn);
-  scene.CreateObject("LocationAtmosphere").AddComponent<LocationAtmosphere>(locations).Apply(kAutumn);
+  auto& air = scene.CreateObject("LocationAtmosphere").AddComponent<LocationAtmosphere>(locations);
+  air.sun = &light;
+  air.Apply(kAutumn);
 
   BuildTruckEffects(scene, locations);
   if constexpr (requires { gm.Dust; }) gm.Dust = &BuildDesertDust(scene);

@@ -67,7 +67,10 @@ void BuildCameras(engine::Scene& scene, GManger& gm) {
 
   // Weather falls round the view wherever the truck goes (the rain is moved onto the camera
   // itself when it starts).
-  gm.snowobj = &Weather(scene, rig, "snowobj", engine::ParticleKind::Snow, {0, 8, 10}, {1, 1, 1, 0.9f});
+  gm.snowobj = &Weather(scene, rig, "snowobj", engine::ParticleKind::Snow, {0, 8, 10}, {1, 1, 1, 0.95f});
+  auto& flakes = *gm.snowobj->GetComponent<engine::ParticleSystem>();
+  flakes.emissionRate = 1100.0f;  // thick enough to read as falling snow from the chase view
+  flakes.startSize = 0.24f;
   gm.Rainobj = &MakeRain(scene, driving);
   engine::GameObject& view = driving.camera()->gameObject();
   engine::GameObject& speed = Weather(scene, view.transform(), "SpeedEffect", engine::ParticleKind::Dust, {0, 0, 6},

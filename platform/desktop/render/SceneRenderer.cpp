@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/desktop/render/SceneLook.h"
 #include "platform/desktop/render/ViewMath.h"
+#include "platform/scene/RenderSettings.h"
 #include "platform/scene/Renderers.h"
 
 namespace engine::desktop {
@@ -61,7 +62,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
   glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   meshes_.DrawOpaque(view, frustum, snapshot_.items, batcher_, look, cache_);
-  if (sky) sky_.Draw(view, *skybox, look, cache_);
+  if (sky) sky_.Draw(view, *skybox, snapshot_.settings->sky, look, cache_);
   meshes_.DrawTransparent(view, frustum, snapshot_.items, look, cache_);
   labels_.Draw(view, snapshot_.labels, font);
   particlePass_.Draw(view, particles_, look);
