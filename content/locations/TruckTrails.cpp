@@ -29,7 +29,9 @@ void TruckTrails::AddTrailsForNewTrucks() {
     ps.lifetime = lifetime;
     ps.startSpeed = speed;
     ps.emissionRate = 0.0f;
-    ps.worldSpace = true;
+    // Wheel plumes stay where they were thrown; exhaust smoke streams off the truck with it, or
+    // at speed the chase view would drive into a wall of it.
+    ps.worldSpace = source == Source::RearWheels;
     trails_.push_back({truck, &ps});
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What every truck leaves behind it: a plume from its rear wheels (desert dust, or the wheel
 // spray of the location: mud, snow, dust) or smoke from its exhaust while its nitro burns. One
-// world-space emitter per truck under this component's object, moved to the truck each frame
-// and fed in proportion to its speed, so the particles stay where they were thrown.
+// emitter per truck under this component's object, moved to the truck each frame; the wheels'
+// is fed in proportion to the speed and its particles stay where they were thrown.
 #include <vector>
 
 #include <glm/glm.hpp>

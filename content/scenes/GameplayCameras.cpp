@@ -2,8 +2,10 @@
 
 #include "content/common/BasicObjects.h"
 #include "content/common/Layers.h"
+#include "content/locations/SettleOnGround.h"
 #include "content/scenes/BackViewMount.h"
 #include "gameplay/GManger.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/Renderers.h"
 #include "platform/scene/SmoothFollow.h"
@@ -55,6 +57,16 @@ engine::GameObject& MakeRain(engine::Scene& scene, engine::DrivingCamera& rig) {
   ps.emissionRate = 2600.0f;
   ps.startSize = 0.3f;
   ps.startSpeed = 5.0f;
+  if (scene.engine().headless()) return rain;
+  // Drops bursting on the road round the view.
+  engine::GameObject& splashes = scene.CreateObject("RainSplashes", &rain.transform());
+  auto& burst = splashes.AddComponent<engine::ParticleSystem>();
+  burst.kind = engine::ParticleKind::RainSplash;
+  burst.color = {0.8f, 0.85f, 0.95f, 0.7f};
+  burst.emissionRate = 700.0f;
+  burst.lifetime = 0.3f;
+  burst.startSize = 0.35f;
+  splashes.AddComponent<SettleOnGround>().ground = engine::LayerBit(layers::kGround);
   return rain;
 }
 

@@ -9,10 +9,10 @@
 namespace mt::content {
 namespace {
 
-constexpr float kTreesPerMetre = 0.8f;    // tree candidates per metre of road and side, at full density
+constexpr float kTreesPerMetre = 0.5f;    // tree candidates per metre of road and side, at full density
 constexpr float kRocksPerMetre = 0.12f;
 constexpr float kHousesPerMetre = 0.05f;
-constexpr float kTuftSpacing = 2.6f;      // metres between grass tufts along the verge
+constexpr float kTuftSpacing = 3.2f;      // metres between grass tufts along the verge
 constexpr float kLampSpacing = 60.0f;
 constexpr float kNearest = 7.0f;          // trees, rocks and houses keep this far beyond the road's edge
 constexpr float kStandLength = 36.0f, kStandGap = 9.0f;  // the stands: length, and distance beyond the edge

@@ -21,7 +21,7 @@ struct RoadsidePiece {
 };
 
 /// Scenery stands no further than this from the road's edge.
-inline constexpr float kSceneryReach = 170.0f;
+inline constexpr float kSceneryReach = 140.0f;
 
 /// 1 at the road's edge, falling smoothly to 0 at kSceneryReach: how densely the scenery stands.
 float SceneryDensityAt(float metresFromEdge);

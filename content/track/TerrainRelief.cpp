@@ -45,9 +45,12 @@ std::shared_ptr<engine::Mesh> ReliefMesh(const TrackLayout& t, float cell) {
       m->uvs.emplace_back(p.x / kUvMetres, p.y / kUvMetres);
     }
   const auto row = std::uint32_t(nx + 1);
+  const auto flat = [&](std::uint32_t i) { return m->positions[i].y <= kSunken; };
   for (std::uint32_t z = 0; z < std::uint32_t(nz); ++z)
     for (std::uint32_t x = 0; x < std::uint32_t(nx); ++x) {
       const std::uint32_t a = z * row + x, b = a + 1, c = a + row, d = c + 1;
+      // Flat squares lie under the world floor and would only be drawn to be hidden.
+      if (flat(a) && flat(b) && flat(c) && flat(d)) continue;
       m->indices.insert(m->indices.end(), {a, c, b, b, c, d});  // facing up, as the world floor
     }
   m->ComputeNormals();

@@ -22,7 +22,7 @@ namespace mt::content {
 namespace {
 
 constexpr int kRoadChunkSamples = 50;  // 100 m of road per chunk: small boxes for the wheel rays
-constexpr float kPropCell = 100.0f;    // roadside props are batched (and culled) per square of this size
+constexpr float kPropCell = 160.0f;    // roadside props are batched (and culled) per square of this size
 constexpr float kRoadMetresPerTexture = 12.0f;
 constexpr float kTerrainCell = 16.0f;  // metres between the land's grid points
 

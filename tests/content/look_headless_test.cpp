@@ -47,8 +47,7 @@ TEST(LookOfTheRace, IsBuiltOnlyWhenTheRunDraws) {
     EXPECT_EQ(scene.FindObjectsOfType<SkidMarks>(true).size(), headless ? 0u : 1u);
     // The plumes follow each truck once it is on the grid.
     const std::size_t plumes = g.gm->Dust->GetComponentsInChildren<engine::ParticleSystem>(true).size();
-    if (headless) EXPECT_EQ(plumes, 0u);
-    else EXPECT_EQ(plumes, scene.FindObjectsOfType<engine::CarController>().size());
+    EXPECT_EQ(plumes, headless ? 0u : scene.FindObjectsOfType<engine::CarController>().size());
   }
 }
 

@@ -42,7 +42,7 @@ std::size_t Count(const std::vector<RoadsidePiece>& plan, bool (*which)(Roadside
 TEST(RoadsidePlan, ThinsOutWithTheDistanceFromTheRoad) {
   const auto plan = PlanRoadside(Sprint(), SceneryMix{}, 1.0f, 7u);
   // Pieces per metre of width in four bands out from the edge: each band sparser than the last.
-  const float bands[] = {7.0f, 40.0f, 80.0f, 120.0f, kSceneryReach};
+  const float bands[] = {7.0f, 35.0f, 70.0f, 105.0f, kSceneryReach};
   float perMetre[4] = {};
   for (const RoadsidePiece& p : plan) {
     if (!Scattered(p.kind)) continue;

@@ -67,7 +67,9 @@ TEST(ChaseCamera, NeverEndsInsideWhatStandsBehindTheTruck) {
     EXPECT_FALSE(Inside(at, c.centre, c.size * 0.5f)) << at.x << ", " << at.y << ", " << at.z;
     EXPECT_GT(at.y, 0.3f) << "above the ground";
     // The view still has the truck in it: the camera stayed on the truck's side of the obstacle.
-    if (c.blocksTheWayBack) EXPECT_GE(at.z, c.centre.z + c.size.z * 0.5f - 0.01f);
+    if (c.blocksTheWayBack) {
+      EXPECT_GE(at.z, c.centre.z + c.size.z * 0.5f - 0.01f);
+    }
   }
 }
 

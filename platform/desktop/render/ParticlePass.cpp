@@ -37,7 +37,7 @@ void main() { fragColor = vColor * texture(uSprite, vUv).a; }
 
 // Particles nearer the lens than this are not drawn; bigger ones fade out over a few of their
 // sizes before that.
-constexpr float kClearOfLens = 1.0f, kFadeSizes = 3.0f;
+constexpr float kClearOfLens = 1.5f, kFadeSizes = 4.0f;
 
 // A soft round dot, as coverage.
 std::vector<std::uint8_t> SpriteCoverage(int size) {
