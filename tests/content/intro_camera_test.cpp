@@ -5,6 +5,7 @@
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
 #include "platform/core/Scene.h"
+#include "platform/scene/Renderers.h"
 #include "platform/store/SaveStore.h"
 #include "platform/vehicle/CarController.h"
 #include "startup/RunWide.h"
@@ -15,12 +16,23 @@
 namespace mt::content {
 namespace {
 
-/// True when `p` lies within a box round the truck that holds its body, cab and wheels.
+/// True when `p` is nearer than the lens's near plane to the box round any visible part of the
+/// truck (body, cab, wheels...), in world space.
 bool InsideTruck(const engine::CarController& truck, const glm::vec3& p) {
-  const engine::Transform& t = truck.transform();
-  const glm::vec3 local = glm::inverse(t.rotation()) * (p - t.position());
-  const glm::vec3 half(truck.tuning.chassisSize.x * 0.5f + 0.6f, 0.0f, truck.tuning.chassisSize.z * 0.5f + 0.6f);
-  return std::abs(local.x) < half.x && std::abs(local.z) < half.z && local.y > -0.5f && local.y < 3.6f;
+  constexpr float kNearPlane = 0.3f;
+  for (const engine::MeshRenderer* part : truck.gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+    if (!part->mesh) continue;
+    const glm::mat4 toWorld = part->transform().localToWorld();
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    const glm::vec3 a = part->mesh->boundsMin(), b = part->mesh->boundsMax();
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec3 local(corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z);
+      const glm::vec3 w(toWorld * glm::vec4(local, 1.0f));
+      lo = glm::min(lo, w), hi = glm::max(hi, w);
+    }
+    if (glm::all(glm::greaterThan(p, lo - kNearPlane)) && glm::all(glm::lessThan(p, hi + kNearPlane))) return true;
+  }
+  return false;
 }
 
 TEST(IntroCamera, CirclesThePlayerWithoutEnteringAnyTruck) {
