@@ -21,10 +21,10 @@ void BuildWheelSpray(engine::Scene& scene, const LocationTable& locations) {
   const int env = RunWide().env;
   const LocationStyle& style = locations.byEnv[std::size_t(env >= 0 && env < kLocationCount ? env : kAutumn)];
   TruckTrails& spray = Trails(scene, "WheelSpray", engine::ParticleKind::Dust, WheelSprayColour(style));
-  spray.size = 0.7f;
-  spray.lifetime = 0.9f;
+  spray.size = 0.45f;
+  spray.lifetime = 0.7f;
   spray.speed = 2.5f;
-  spray.perMetre = 0.6f;
+  spray.perMetre = 0.3f;
   spray.minSpeedKmh = 15.0f;
 }
 
@@ -67,8 +67,8 @@ engine::GameObject& BuildDesertDust(engine::Scene& scene) {
   // The desert's dust rises behind every truck, high and slow to settle, but never in front of
   // the view at the start: a truck standing still raises none.
   auto& plumes = dust.AddComponent<TruckTrails>();
-  plumes.colour = {0.86f, 0.74f, 0.55f, 0.34f};
-  plumes.size = 1.7f;
+  plumes.colour = {0.86f, 0.74f, 0.55f, 0.3f};
+  plumes.size = 1.4f;
   plumes.lifetime = 2.6f;
   plumes.speed = 2.0f;
   plumes.perMetre = 0.3f;

@@ -30,8 +30,8 @@ engine::GameObject& Weather(engine::Scene& scene, engine::Transform& parent, con
 }
 
 /// The intro camera circles the player's truck from above the grid: high and wide enough that
-/// its circle clears the trucks standing round it.
-constexpr float kIntroDistance = 14.0f, kIntroHeight = 7.0f;
+/// its circle clears the trucks standing round it, low enough to pass under the arches.
+constexpr float kIntroDistance = 14.0f, kIntroHeight = 5.5f;
 
 }  // namespace
 

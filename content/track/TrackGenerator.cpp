@@ -87,7 +87,8 @@ class Placer {
     for (int i = 0; i < opponents_; ++i)
       out_.opponentSpawns.push_back(PoseAt(out_.raceStart + kGridRow * float(opponents_ - i), kOpponentLanes[i]));
     const TrackFrame f = line().At(out_.raceStart + 14.0f);
-    const glm::vec3 cam = f.position + f.right * 10.0f + glm::vec3(0, 3.5f, 0);
+    // As high as the intro's circle round the player, so it never swoops down through a truck.
+    const glm::vec3 cam = f.position + f.right * 10.0f + glm::vec3(0, 7.0f, 0);
     const glm::vec3 look = out_.playerSpawn.position - cam;
     out_.camref = {cam, YawOf({look.x, look.z})};
     const TrackPose gantry = PoseAt(gridFront() + 14.0f, 0.0f);

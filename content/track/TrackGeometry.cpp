@@ -145,9 +145,10 @@ void AddTree(MeshBatch& batch, const RoadsidePiece& p, const SceneryKit& kit) {
       batch.Add(crown, UnitCone(), Place(at + glm::vec3(0, 6.0f * s, 0), yaw + 20.0f, glm::vec3(3.4f, 3.6f, 3.4f) * s), tint);
       batch.Add(crown, UnitCone(), Place(at + glm::vec3(0, 8.1f * s, 0), yaw + 40.0f, glm::vec3(2.2f, 2.8f, 2.2f) * s), tint);
       break;
-    case RoadsideKind::BroadTree: {  // a lumpy crown of two balls on a tall trunk
+    case RoadsideKind::BroadTree: {  // a crown on a tall trunk; the big ones lumpier
       batch.Add(kit.bark, UnitTrunk(), Place(at + glm::vec3(0, 1.8f * s, 0), yaw, glm::vec3(0.55f, 3.6f, 0.55f) * s));
       batch.Add(crown, UnitCrown(), Place(at + glm::vec3(0, 5.0f * s, 0), yaw, glm::vec3(4.8f, 3.9f, 4.3f) * s), tint);
+      if (s < 1.1f) break;
       const glm::vec3 lump = Ahead(yaw) * (1.3f * s) + glm::vec3(0, 6.1f * s, 0);
       batch.Add(crown, UnitCrown(), Place(at + lump, yaw, glm::vec3(2.8f, 2.4f, 2.8f) * s), tint * 1.06f);
       break;
@@ -197,12 +198,12 @@ void AddStand(MeshBatch& batch, const RoadsidePiece& p, const SceneryKit& kit) {
   for (int tier = 0; tier < 3; ++tier) {
     const float z = -1.6f * float(tier), top = 0.8f + 0.8f * float(tier);
     batch.Add(kit.wall, UnitBox(), Place(local(0, top * 0.5f, z), turn, {length, top, 1.6f}));
-    for (float x = -length * 0.5f + 0.6f; x < length * 0.5f - 0.4f; x += 0.85f) {
+    for (float x = -length * 0.5f + 0.6f; x < length * 0.5f - 0.4f; x += 1.0f) {
       person = person * 1664525u + 1013904223u;
       if ((person >> 24) % 5 == 0) continue;  // an empty seat
       const glm::vec4 shirt = kShirts[(person >> 16) % 6];
       batch.Add(kit.crowd, UnitBox(), Place(local(x, top + 0.45f, z - 0.2f), turn, {0.5f, 0.9f, 0.4f}), shirt);
-      batch.Add(kit.crowd, UnitSphere(), Place(local(x, top + 1.08f, z - 0.2f), turn, glm::vec3(0.36f)),
+      batch.Add(kit.crowd, UnitBox(), Place(local(x, top + 1.08f, z - 0.2f), turn, glm::vec3(0.32f)),
                 glm::vec4(0.85f, 0.66f, 0.5f, 1));
     }
   }

@@ -35,9 +35,9 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uSprite, vUv).a; }
 )";
 
-// Particles nearer the lens than this are not drawn; bigger ones fade out over a few of their
-// sizes before that.
-constexpr float kClearOfLens = 1.5f, kFadeSizes = 4.0f;
+// Particles nearer the lens than this are not drawn; bigger ones fade out over several of their
+// sizes before that (the chase view drives through the plumes of the trucks ahead).
+constexpr float kClearOfLens = 2.0f, kFadeSizes = 8.0f;
 
 // A soft round dot, as coverage.
 std::vector<std::uint8_t> SpriteCoverage(int size) {

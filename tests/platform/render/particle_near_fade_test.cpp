@@ -14,10 +14,10 @@ TEST(ParticleNearFade, BigPuffsFadeNearTheLensSmallStreaksDoNot) {
   };
   const Case cases[] = {
       {"at the lens", 0.5f, 0.1f, 0.0f},
-      {"a rain streak 3 m away", 3.0f, 0.15f, 1.0f},
-      {"a dust puff 4 m away", 4.0f, 2.0f, 0.3125f},
-      {"the same puff 10 m away", 10.0f, 2.0f, 1.0f},
-      {"a huge cloud 13.5 m away", 13.5f, 6.0f, 0.5f},
+      {"a rain streak 3.5 m away", 3.5f, 0.15f, 1.0f},
+      {"a dust puff 4 m away", 4.0f, 2.0f, 0.125f},
+      {"the same puff 18 m away", 18.0f, 2.0f, 1.0f},
+      {"a huge cloud 26 m away", 26.0f, 6.0f, 0.5f},
   };
   for (const Case& c : cases) EXPECT_NEAR(NearFade(c.depth, c.half), c.shown, 1e-4f) << c.what;
 }
