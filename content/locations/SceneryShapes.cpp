@@ -43,8 +43,12 @@ const engine::Mesh& UnitTuft() {
       const glm::vec3 side(out.z, 0, -out.x);
       const glm::vec3 root = out * 0.12f, tip = out * lean + glm::vec3(0, 0.7f + 0.3f * float(i % 3) / 2.0f, 0);
       const glm::vec3 l = root - side * 0.09f, r = root + side * 0.09f;
-      Triangle(*m, l, r, tip);  // both faces: a blade is seen from either side
-      Triangle(*m, r, l, tip);
+      // Both faces on the same three corners, lit as the ground under them is.
+      const auto at = std::uint32_t(m->positions.size());
+      m->positions.insert(m->positions.end(), {l, r, tip});
+      m->normals.insert(m->normals.end(), 3, glm::vec3(0, 1, 0));
+      m->uvs.insert(m->uvs.end(), {{0, 0}, {1, 0}, {0.5f, 1}});
+      m->indices.insert(m->indices.end(), {at, at + 1, at + 2, at + 1, at, at + 2});
     }
     return m;
   }();
@@ -73,7 +77,29 @@ const engine::Mesh& UnitTrunk() {
 }
 
 const engine::Mesh& UnitCrown() {
-  static const auto mesh = engine::Mesh::Sphere(0.5f, 5, 7);
+  static const auto mesh = engine::Mesh::Sphere(0.5f, 4, 6);
+  return *mesh;
+}
+
+const engine::Mesh& UnitFirCone() {
+  static const std::shared_ptr<engine::Mesh> mesh = [] {
+    auto m = std::make_shared<engine::Mesh>();
+    m->name = "fir_cone";
+    constexpr int kSides = 7;
+    // Shared ring vertices: smooth shading, and a third of the vertices of a faceted cone.
+    for (int i = 0; i < kSides; ++i) {
+      const float a = kTau * float(i) / kSides;
+      m->positions.emplace_back(0.5f * std::cos(a), -0.5f, 0.5f * std::sin(a));
+      m->uvs.emplace_back(float(i) / kSides, 0.0f);
+    }
+    m->positions.emplace_back(0.0f, 0.5f, 0.0f);
+    m->uvs.emplace_back(0.5f, 1.0f);
+    const auto tip = std::uint32_t(kSides);
+    for (std::uint32_t i = 0; i < std::uint32_t(kSides); ++i)
+      m->indices.insert(m->indices.end(), {i, tip, (i + 1) % std::uint32_t(kSides)});
+    m->ComputeNormals();
+    return m;
+  }();
   return *mesh;
 }
 

@@ -14,5 +14,7 @@ const engine::Mesh& UnitRock();
 const engine::Mesh& UnitTrunk();
 /// A coarse ball of radius 0.5 for tree crowns and bushes.
 const engine::Mesh& UnitCrown();
+/// A cone of radius 0.5 and height 1, centred, without a base (a fir's tiers hide it).
+const engine::Mesh& UnitFirCone();
 
 }  // namespace mt::content

@@ -24,7 +24,7 @@ namespace {
 constexpr int kRoadChunkSamples = 50;  // 100 m of road per chunk: small boxes for the wheel rays
 constexpr float kPropCell = 160.0f;    // roadside props are batched (and culled) per square of this size
 constexpr float kRoadMetresPerTexture = 12.0f;
-constexpr float kTerrainCell = 16.0f;  // metres between the land's grid points
+constexpr float kTerrainCell = 30.0f;  // metres between the land's grid points
 
 engine::GameObject& StaticSolid(engine::Scene& scene, engine::Transform& parent, const std::string& name,
                                 const std::string& tag, int layer) {
@@ -141,9 +141,9 @@ void AddTree(MeshBatch& batch, const RoadsidePiece& p, const SceneryKit& kit) {
   switch (p.kind) {
     case RoadsideKind::Fir:  // three stacked cones on a short trunk
       batch.Add(kit.bark, UnitTrunk(), Place(at + glm::vec3(0, 1.0f * s, 0), yaw, glm::vec3(0.45f, 2.0f, 0.45f) * s));
-      batch.Add(crown, UnitCone(), Place(at + glm::vec3(0, 3.6f * s, 0), yaw, glm::vec3(4.4f, 4.2f, 4.4f) * s), tint);
-      batch.Add(crown, UnitCone(), Place(at + glm::vec3(0, 6.0f * s, 0), yaw + 20.0f, glm::vec3(3.4f, 3.6f, 3.4f) * s), tint);
-      batch.Add(crown, UnitCone(), Place(at + glm::vec3(0, 8.1f * s, 0), yaw + 40.0f, glm::vec3(2.2f, 2.8f, 2.2f) * s), tint);
+      batch.Add(crown, UnitFirCone(), Place(at + glm::vec3(0, 3.6f * s, 0), yaw, glm::vec3(4.4f, 4.2f, 4.4f) * s), tint);
+      batch.Add(crown, UnitFirCone(), Place(at + glm::vec3(0, 6.0f * s, 0), yaw + 20.0f, glm::vec3(3.4f, 3.6f, 3.4f) * s), tint);
+      batch.Add(crown, UnitFirCone(), Place(at + glm::vec3(0, 8.1f * s, 0), yaw + 40.0f, glm::vec3(2.2f, 2.8f, 2.2f) * s), tint);
       break;
     case RoadsideKind::BroadTree: {  // a crown on a tall trunk; the big ones lumpier
       batch.Add(kit.bark, UnitTrunk(), Place(at + glm::vec3(0, 1.8f * s, 0), yaw, glm::vec3(0.55f, 3.6f, 0.55f) * s));
