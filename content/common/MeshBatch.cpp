@@ -70,6 +70,13 @@ void MeshBatch::Add(const std::shared_ptr<engine::Material>& material, const eng
   parts_.push_back({material, std::move(made)});
 }
 
+void MeshBatch::Add(const std::shared_ptr<engine::Material>& material, const engine::Mesh& mesh,
+                    const glm::mat4& placement, const glm::vec4& tint) {
+  engine::Mesh tinted = mesh;
+  tinted.colors.assign(mesh.positions.size(), tint);
+  Add(material, tinted, placement);
+}
+
 std::vector<engine::GameObject*> MeshBatch::Emit(engine::Scene& scene, engine::Transform* parent,
                                                  const std::string& name) {
   std::vector<engine::GameObject*> made;

@@ -33,6 +33,9 @@ glm::mat4 Place(const glm::vec3& position, const glm::quat& rotation, const glm:
 class MeshBatch {
  public:
   void Add(const std::shared_ptr<engine::Material>& material, const engine::Mesh& mesh, const glm::mat4& placement);
+  /// The same, with every vertex of this copy tinted by `tint` (variety within one material).
+  void Add(const std::shared_ptr<engine::Material>& material, const engine::Mesh& mesh, const glm::mat4& placement,
+           const glm::vec4& tint);
   bool empty() const { return parts_.empty(); }
   /// One object per material under `parent`, each with a MeshRenderer; the batch is emptied.
   std::vector<engine::GameObject*> Emit(engine::Scene& scene, engine::Transform* parent, const std::string& name);

@@ -1,5 +1,6 @@
 #include "content/locations/LocationAtmosphere.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "startup/RunWide.h"
 
@@ -8,7 +9,10 @@ namespace mt::content {
 LocationAtmosphere::LocationAtmosphere(const LocationTable& locations) {
   for (int env = 0; env < kLocationCount; ++env) {
     const LocationStyle& s = locations.byEnv[std::size_t(env)];
-    byEnv[std::size_t(env)] = {s.fogColour, s.fogStart, s.fogEnd, s.ambient};
+    const SkyStyle& d = s.skyDetail;
+    const engine::SkyDetail sky{d.clouds, glm::vec3(d.cloudColour), d.night, glm::vec3(d.hillColour), d.hillHeight,
+                                d.hillJaggedness};
+    byEnv[std::size_t(env)] = {s.fogColour, s.fogStart, s.fogEnd, s.ambient, sky, s.sunElevation};
   }
 }
 
@@ -23,6 +27,8 @@ void LocationAtmosphere::Apply(int env) {
   rs.fogStart = air.fogStart;
   rs.fogEnd = air.fogEnd;
   rs.ambientLight = air.ambient;
+  rs.sky = air.sky;
+  if (sun) sun->transform().setEulerAngles({air.sunElevation, sunHeading, 0.0f});
 }
 
 }  // namespace mt::content

@@ -5,6 +5,29 @@
 namespace mt::content {
 namespace {
 
+SceneryMix ReadScenery(const JsonNode& n) {
+  SceneryMix m;
+  m.broadTrees = n.Float("broadTrees", 0.0f, 10.0f);
+  m.firs = n.Float("firs", 0.0f, 10.0f);
+  m.bushes = n.Float("bushes", 0.0f, 10.0f);
+  m.trees = n.Float("trees", 0.0f, 3.0f);
+  m.rocks = n.Float("rocks", 0.0f, 3.0f);
+  m.houses = n.Float("houses", 0.0f, 3.0f);
+  m.grass = n.Float("grass", 0.0f, 3.0f);
+  return m;
+}
+
+SkyStyle ReadSkyDetail(const JsonNode& sky, const JsonNode& hills) {
+  SkyStyle d;
+  d.clouds = sky.Float("clouds", 0.0f, 1.0f);
+  d.cloudColour = sky.Colour("cloudColour");
+  d.night = sky.BoolOr("night", false);
+  d.hillHeight = hills.Float("height", 0.0f, 0.3f);
+  d.hillColour = hills.Colour("colour");
+  d.hillJaggedness = hills.Float("jagged", 0.0f, 1.0f);
+  return d;
+}
+
 LocationStyle ReadLocation(const JsonNode& n) {
   LocationStyle s;
   s.name = n.String("name");
@@ -34,6 +57,9 @@ LocationStyle ReadLocation(const JsonNode& n) {
     s.trees[std::size_t(i)].kind = trees[std::size_t(i)].Word("kind", {"leafy", "snowy", "dry", "autumn"});
     s.trees[std::size_t(i)].colour = trees[std::size_t(i)].Colour("colour");
   }
+  s.scenery = ReadScenery(n["scenery"]);
+  s.skyDetail = ReadSkyDetail(sky, n["hills"]);
+  s.sunElevation = light.Float("elevation", 5.0f, 85.0f);
   return s;
 }
 

@@ -17,6 +17,26 @@ struct LeafStyle {
   glm::vec4 colour{1.0f};
 };
 
+/// How much of each kind of roadside scenery a location grows. The tree shares split the trees
+/// between the kinds; the densities scale how many of each stand along a kilometre.
+struct SceneryMix {
+  float broadTrees = 1.0f, firs = 0.5f, bushes = 0.5f;  // shares of the trees
+  float trees = 1.0f;   // density of trees
+  float rocks = 0.3f;
+  float houses = 0.3f;
+  float grass = 1.0f;   // tufts along the verge
+};
+
+/// The sky over a location besides its gradient, and the far hills round it.
+struct SkyStyle {
+  float clouds = 0.0f;  // cover, 0 clear .. 1 overcast
+  glm::vec4 cloudColour{1.0f};
+  bool night = false;   // moon and stars instead of the sun
+  float hillHeight = 0.0f;  // sine of the far hills' angle above the horizon
+  glm::vec4 hillColour{0.5f};
+  float hillJaggedness = 0.5f;
+};
+
 struct LocationStyle {
   std::string name;
   glm::vec4 skyZenith{1.0f}, skyHorizon{1.0f};
@@ -32,6 +52,9 @@ struct LocationStyle {
   glm::vec4 mountainRock{1.0f}, mountainCover{1.0f};
   glm::vec4 interchange{1.0f};
   std::array<LeafStyle, kTreeKinds> trees;
+  SceneryMix scenery;
+  SkyStyle skyDetail;
+  float sunElevation = 30.0f;  // degrees above the horizon
 };
 
 struct LocationTable {

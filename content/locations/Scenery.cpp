@@ -7,6 +7,7 @@
 #include "content/common/Paint.h"
 #include "content/locations/LocationAtmosphere.h"
 #include "content/locations/LocationMaterials.h"
+#include "content/locations/TruckEffects.h"
 #include "gameplay/GManger.h"
 #include "stunt/Stunt_gManager.h"
 #include "platform/core/Scene.h"
@@ -150,7 +151,6 @@ void BuildSharedScenery(engine::Scene& scene, Manager& gm, const LocationTable& 
   BuildInterchanges(scene, gm, look, kit);
 
   engine::GameObject& sun = scene.CreateObject("Directional Light");
-  sun.transform().setEulerAngles({42.0f, 35.0f, 0.0f});
   auto& light = sun.AddComponent<engine::Light>();
   light.color = stored.lightColour;
   light.intensity = stored.lightIntensity;
@@ -158,7 +158,12 @@ void BuildSharedScenery(engine::Scene& scene, Manager& gm, const LocationTable& 
 
   engine::RenderSettings& rs = scene.renderSettings();
   rs.skybox = gm.skybox.at(kAutumn);
-  scene.CreateObject("LocationAtmosphere").AddComponent<LocationAtmosphere>(locations).Apply(kAutumn);
+  auto& air = scene.CreateObject("LocationAtmosphere").AddComponent<LocationAtmosphere>(locations);
+  air.sun = &light;
+  air.Apply(kAutumn);
+
+  BuildTruckEffects(scene, locations);
+  if constexpr (requires { gm.Dust; }) gm.Dust = &BuildDesertDust(scene);
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ std::shared_ptr<SceneryKit> MakeSceneryKit(const LocationTable& locations) {
   kit->gate = Glowing("gate", {1.0f, 0.55f, 0.1f, 1});
   kit->bullets = Glowing("bullets", {1.0f, 0.85f, 0.2f, 1});
   kit->missiles = Glowing("missiles", {1.0f, 0.25f, 0.2f, 1});
+  kit->lamp = Glowing("lamp", {1.0f, 0.92f, 0.7f, 1});
+  kit->lamp->setEmission(1.0f);
+  kit->glass = engine::Material::Make("glass", {0.22f, 0.3f, 0.4f, 1});
+  kit->crowd = engine::Material::Make("crowd", glm::vec4(1));
+  for (int env = 0; env < kLocationCount; ++env) kit->scenery[std::size_t(env)] = locations.byEnv[std::size_t(env)].scenery;
   return kit;
 }
 

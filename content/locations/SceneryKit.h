@@ -2,6 +2,7 @@
 // The materials every level's track and roadside share. The location swap of the event start
 // recolours and retextures the shared ones (trees, fences, models, ramps) in place, so every
 // level shows the chosen location without knowing about it.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct SceneryKit {
   std::shared_ptr<engine::Material> startLights;         // the panel whose texture the start lights swap
   std::vector<std::shared_ptr<engine::Texture>> greenlights;  // first, second and "go"
   std::shared_ptr<engine::Material> checker, water, nitro, mine, mineWreck, gate, bullets, missiles;
+  // The roadside's own: lamp heads that glow, window glass, the crowd (tinted per person).
+  std::shared_ptr<engine::Material> lamp, glass, crowd;
+  /// What each location grows beside its roads, by the menu's location number.
+  std::array<SceneryMix, kLocationCount> scenery;
 
   std::vector<std::shared_ptr<engine::Material>> fences() const { return {fence, barrier}; }
   std::vector<std::shared_ptr<engine::Material>> models() const { return {metal, wall, roof, rock, bark}; }

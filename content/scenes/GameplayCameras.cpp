@@ -1,8 +1,11 @@
 #include "content/scenes/GameplayCameras.h"
 
 #include "content/common/BasicObjects.h"
+#include "content/common/Layers.h"
+#include "content/locations/SettleOnGround.h"
 #include "content/scenes/BackViewMount.h"
 #include "gameplay/GManger.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/Renderers.h"
 #include "platform/scene/SmoothFollow.h"
@@ -21,33 +24,73 @@ engine::GameObject& Weather(engine::Scene& scene, engine::Transform& parent, con
   ps.color = colour;
   ps.emissionRate = 400.0f;
   ps.lifetime = 2.5f;
-  ps.startSize = kind == engine::ParticleKind::Dust ? 2.0f : 0.12f;
+  ps.startSize = 0.12f;
   obj.SetActive(false);
   return obj;
 }
 
+/// The intro camera circles the player's truck from above the grid: high and wide enough that
+/// its circle clears the trucks standing round it, low enough to pass under the arches.
+constexpr float kIntroDistance = 14.0f, kIntroHeight = 5.5f;
+
 }  // namespace
 
-void BuildCameras(engine::Scene& scene, GManger& gm) {
+engine::DrivingCamera& MakeChaseCamera(engine::Scene& scene) {
   engine::GameObject& rig = scene.CreateObject("DrivingCamera");
-  auto& driving = rig.AddComponent<engine::DrivingCamera>();
+  auto& chase = rig.AddComponent<engine::DrivingCamera>();
+  chase.extraDistance = 2.5f;
+  chase.height = 4.6f;
+  chase.lookHeight = 1.4f;
+  chase.lookAhead = 3.0f;
+  chase.followSmoothing = 4.0f;
+  chase.heightSmoothing = 3.0f;
+  chase.obstacles = engine::LayerBit(layers::kGround) | engine::LayerBit(layers::kScenery);
+  MakeCamera(scene, "Camera", &rig.transform()).AddComponent<CameraFarScript>();
+  return chase;
+}
+
+engine::GameObject& MakeRain(engine::Scene& scene, engine::DrivingCamera& rig) {
+  // Dense, long and bright enough to read as rain in front of the lens, not as dust.
+  engine::GameObject& rain =
+      Weather(scene, rig.transform(), "Rainobj", engine::ParticleKind::Rain, {0, 10, 8}, {0.78f, 0.82f, 0.92f, 0.8f});
+  auto& ps = *rain.GetComponent<engine::ParticleSystem>();
+  ps.emissionRate = 2600.0f;
+  ps.startSize = 0.3f;
+  ps.startSpeed = 5.0f;
+  if (scene.engine().headless()) return rain;
+  // Drops bursting on the road round the view.
+  engine::GameObject& splashes = scene.CreateObject("RainSplashes", &rain.transform());
+  auto& burst = splashes.AddComponent<engine::ParticleSystem>();
+  burst.kind = engine::ParticleKind::RainSplash;
+  burst.color = {0.8f, 0.85f, 0.95f, 0.7f};
+  burst.emissionRate = 700.0f;
+  burst.lifetime = 0.3f;
+  burst.startSize = 0.35f;
+  splashes.AddComponent<SettleOnGround>().ground = engine::LayerBit(layers::kGround);
+  return rain;
+}
+
+void BuildCameras(engine::Scene& scene, GManger& gm) {
+  engine::DrivingCamera& driving = MakeChaseCamera(scene);
   gm.Rcam = &driving;
-  engine::GameObject& view = MakeCamera(scene, "Camera", &rig.transform());
-  view.AddComponent<CameraFarScript>();
+  engine::Transform& rig = driving.transform();
   // Off until the start lights are done: the intro camera shows the scene till then.
-  view.GetComponent<engine::Camera>()->setEnabled(false);
+  driving.camera()->setEnabled(false);
 
   // Weather falls round the view wherever the truck goes (the rain is moved onto the camera
   // itself when it starts).
-  gm.snowobj = &Weather(scene, rig.transform(), "snowobj", engine::ParticleKind::Snow, {0, 8, 10}, {1, 1, 1, 0.9f});
-  gm.Dust = &Weather(scene, rig.transform(), "Dust", engine::ParticleKind::Dust, {0, 1, 12}, {0.85f, 0.72f, 0.5f, 0.35f});
-  gm.Rainobj = &Weather(scene, rig.transform(), "Rainobj", engine::ParticleKind::Rain, {0, 10, 8}, {0.7f, 0.75f, 0.85f, 0.6f});
+  gm.snowobj = &Weather(scene, rig, "snowobj", engine::ParticleKind::Snow, {0, 8, 10}, {1, 1, 1, 0.95f});
+  auto& flakes = *gm.snowobj->GetComponent<engine::ParticleSystem>();
+  flakes.emissionRate = 1100.0f;  // thick enough to read as falling snow from the chase view
+  flakes.startSize = 0.24f;
+  gm.Rainobj = &MakeRain(scene, driving);
+  engine::GameObject& view = driving.camera()->gameObject();
   engine::GameObject& speed = Weather(scene, view.transform(), "SpeedEffect", engine::ParticleKind::Dust, {0, 0, 6},
                                       {1, 1, 1, 0.25f});
   gm.SpeedEffect = &speed;
 
   // The back view: a small picture at the top of the screen, drawn over the driving view.
-  engine::GameObject& back = MakeCamera(scene, "backViewcam", &rig.transform());
+  engine::GameObject& back = MakeCamera(scene, "backViewcam", &rig);
   auto& mirror = *back.GetComponent<engine::Camera>();
   mirror.viewport = {0.36f, 0.8f, 0.28f, 0.18f};
   mirror.depth = 1;
@@ -57,7 +100,9 @@ void BuildCameras(engine::Scene& scene, GManger& gm) {
   gm.backViewcam = &back;
 
   engine::GameObject& intro = MakeCamera(scene, "animcam");
-  intro.AddComponent<engine::SmoothFollow>();
+  auto& circle = intro.AddComponent<engine::SmoothFollow>();
+  circle.distance = kIntroDistance;
+  circle.height = kIntroHeight;
   gm.animcam = &intro;
 }
 

@@ -1,14 +1,25 @@
 #pragma once
-// The gameplay cameras: the driving camera (with the far-plane script, the weather and the
-// speed effect riding on it), the back view and the intro camera.
+// The gameplay cameras: the chase camera (with the far-plane script, the weather and the
+// speed effect riding on it), the back view and the intro camera. The stunt scene takes the
+// same chase camera and rain.
 namespace engine {
 class Scene;
+class GameObject;
+class DrivingCamera;
 }
 namespace mt {
 class GManger;
 }
 
 namespace mt::content {
+
+/// The chase rig "DrivingCamera" with its lens "Camera" under it, framed as players like it
+/// (higher and further back than the truck's follow distance, easing on turns and jumps) and
+/// kept out of the ground and the fences.
+engine::DrivingCamera& MakeChaseCamera(engine::Scene& scene);
+/// The rain ("Rainobj", switched off) under the chase rig; the rain location moves it onto the
+/// lens when it starts.
+engine::GameObject& MakeRain(engine::Scene& scene, engine::DrivingCamera& rig);
 
 void BuildCameras(engine::Scene& scene, GManger& gm);
 

@@ -6,6 +6,7 @@
 #include "content/locations/LocationMaterials.h"
 #include "content/locations/Scenery.h"
 #include "content/scenes/GameplayAudio.h"
+#include "content/scenes/GameplayCameras.h"
 #include "content/scenes/StuntHudCalls.h"
 #include "content/scenes/StuntHudFields.h"
 #include "content/scenes/StuntTrucks.h"
@@ -20,7 +21,6 @@
 #include "platform/store/SaveStore.h"
 #include "platform/text/RtlText.h"
 #include "platform/vehicle/Vehicle.h"
-#include "startup/CameraFarScript.h"
 #include "startup/SaveKeys.h"
 #include "stunt/StuntLevelData.h"
 #include "stunt/Stunt_gManager.h"
@@ -35,21 +35,11 @@ void SetMissionTexts(Stunt_gManager& gm, const TextTable& texts) {
   }
 }
 
-/// The driving camera, and the rain that rides on it once the rain location starts it.
+/// The chase camera, and the rain that rides on it once the rain location starts it.
 void BuildCamera(engine::Scene& scene, Stunt_gManager& gm) {
-  engine::GameObject& rig = scene.CreateObject("DrivingCamera");
-  gm.Rcam = &rig.AddComponent<engine::DrivingCamera>();
-  MakeCamera(scene, "Camera", &rig.transform()).AddComponent<CameraFarScript>();
-  engine::GameObject& rain = scene.CreateObject("Rainobj", &rig.transform());
-  rain.transform().setLocalPosition({0, 10, 8});
-  auto& ps = rain.AddComponent<engine::ParticleSystem>();
-  ps.kind = engine::ParticleKind::Rain;
-  ps.color = {0.7f, 0.75f, 0.85f, 0.6f};
-  ps.emissionRate = 400.0f;
-  ps.lifetime = 2.5f;
-  ps.startSize = 0.12f;
-  rain.SetActive(false);
-  gm.Rainobj = &rain;
+  engine::DrivingCamera& chase = MakeChaseCamera(scene);
+  gm.Rcam = &chase;
+  gm.Rainobj = &MakeRain(scene, chase);
 }
 
 void BuildHud(engine::Scene& scene, const std::filesystem::path& dir, const TextTable& texts, Stunt_gManager& gm,

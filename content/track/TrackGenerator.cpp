@@ -48,7 +48,6 @@ class Placer {
     PlaceAcross(p_.nitro, out_.nitro, 2.0f, {-5.0f, 0.0f, 5.0f});
     PlaceAcross(p_.ammo, out_.ammo, 2.0f, {-5.0f, 0.0f, 5.0f});
     PlaceFences();
-    PlaceRoadside();
   }
 
  private:
@@ -88,7 +87,8 @@ class Placer {
     for (int i = 0; i < opponents_; ++i)
       out_.opponentSpawns.push_back(PoseAt(out_.raceStart + kGridRow * float(opponents_ - i), kOpponentLanes[i]));
     const TrackFrame f = line().At(out_.raceStart + 14.0f);
-    const glm::vec3 cam = f.position + f.right * 10.0f + glm::vec3(0, 3.5f, 0);
+    // As high as the intro's circle round the player, so it never swoops down through a truck.
+    const glm::vec3 cam = f.position + f.right * 10.0f + glm::vec3(0, 7.0f, 0);
     const glm::vec3 look = out_.playerSpawn.position - cam;
     out_.camref = {cam, YawOf({look.x, look.z})};
     const TrackPose gantry = PoseAt(gridFront() + 14.0f, 0.0f);
@@ -215,31 +215,6 @@ class Placer {
     }
     out_.fences.push_back(std::move(left));
     out_.fences.push_back(std::move(right));
-  }
-
-  void PlaceRoadside() {
-    const float edge = out_.width * 0.5f;
-    for (int side : {-1, 1}) {
-      for (float s = 0.0f; s < line().length(); s += rng_.Range(14.0f, 30.0f)) {
-        const TrackFrame f = line().At(s);
-        const glm::vec3 p = f.position + f.right * (float(side) * rng_.Range(edge + 8.0f, edge + 60.0f));
-        // Skip spots near another stretch of this road (inside a bend or a loop).
-        if (line().DistanceTo({p.x, p.z}) < edge + 6.0f) continue;
-        out_.trees.push_back({{p, rng_.Range(0.0f, 360.0f)}, rng_.Pick(0, 2), rng_.Range(0.8f, 1.4f)});
-      }
-      for (float s = 20.0f; s < line().length(); s += 60.0f) {
-        // Lamp posts just behind the fence, and now and then a house or a rock further out.
-        const TrackFrame f = line().At(s);
-        const glm::vec3 lamp = f.position + f.right * (float(side) * (edge + 4.0f));
-        if (line().DistanceTo({lamp.x, lamp.z}) >= edge + 3.0f)
-          out_.props.push_back({{lamp, f.yaw + (side < 0 ? 90.0f : -90.0f)}, 0, 1.0f});
-        if (rng_.Unit() < 0.25f) {
-          const glm::vec3 far = f.position + f.right * (float(side) * rng_.Range(edge + 25.0f, edge + 55.0f));
-          if (line().DistanceTo({far.x, far.z}) >= edge + 18.0f)
-            out_.props.push_back({{far, rng_.Range(0.0f, 360.0f)}, rng_.Pick(1, 2), rng_.Range(0.8f, 1.3f)});
-        }
-      }
-    }
   }
 
   const TrackParams& p_;

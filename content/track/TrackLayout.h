@@ -1,7 +1,7 @@
 #pragma once
 // Everything the track generator decides about a level, as plain data: the centre line, the
-// start grid, the routes, the gates and markers, the pickups and hazards, the fences and the
-// roadside scenery. The level builders turn it into scene objects.
+// start grid, the routes, the gates and markers, the pickups and hazards and the fences. The
+// level builders turn it into scene objects.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,12 +29,6 @@ struct TrackRoute {
   float lane = 0.0f;               // metres right of the centre line
   std::vector<glm::vec3> points;   // waypoints in driving order
   int startIndex = 0;              // first waypoint ahead of the truck's spawn
-};
-
-struct TrackProp {
-  TrackPose pose;
-  int kind = 0;  // index into the builder's prop list
-  float scale = 1.0f;
 };
 
 struct TrackLayout {
@@ -65,10 +59,8 @@ struct TrackLayout {
   std::vector<TrackMark> water;      // patches across the road
   std::vector<TrackMark> ramps;      // jumps across the road
 
-  // Roadside.
+  // Roadside (the scenery beyond the fences is planned apart: RoadsidePlan.h).
   std::vector<std::vector<glm::vec3>> fences;  // polylines of fence posts: both sides, end barriers
-  std::vector<TrackProp> trees;
-  std::vector<TrackProp> props;
 
   static constexpr float kWaterLength = 16.0f;
   static constexpr float kRampLength = 14.0f;

@@ -13,6 +13,8 @@
 namespace mt::content {
 namespace {
 
+constexpr float kArchHeight = 8.5f;  // posts of the arches over the road, metres
+
 constexpr float kSpawnDrop = 0.3f;  // trucks are set down just above the road
 
 /// Size of a trigger across the road: the road and its verges up to the fences, 6 m high.
@@ -72,11 +74,12 @@ engine::GameObject& Effect(engine::Scene& scene, engine::Transform& parent, cons
 /// Two posts and a banner over the road, as a child of `parent` (drawn at the parent's pose).
 void Arch(engine::Scene& scene, engine::Transform& parent, const TrackLayout& t, const SceneryKit& kit,
           const std::shared_ptr<engine::Material>& banner, float baseHeight) {
+  // Tall enough that the chase view, rising after a jump, passes under the banner.
   const float half = t.width * 0.5f + 0.8f;
   MeshBatch batch;
   for (float side : {-1.0f, 1.0f})
-    batch.Add(kit.metal, UnitBox(), Place({side * half, 3.0f - baseHeight, 0}, 0.0f, {0.5f, 6.0f, 0.5f}));
-  batch.Add(banner, UnitBox(), Place({0, 6.3f - baseHeight, 0}, 0.0f, {2.0f * half + 0.5f, 1.2f, 0.3f}));
+    batch.Add(kit.metal, UnitBox(), Place({side * half, kArchHeight * 0.5f - baseHeight, 0}, 0.0f, {0.5f, kArchHeight, 0.5f}));
+  batch.Add(banner, UnitBox(), Place({0, kArchHeight + 0.3f - baseHeight, 0}, 0.0f, {2.0f * half + 0.5f, 1.2f, 0.3f}));
   batch.Emit(scene, &parent, "Arch");
 }
 
@@ -173,7 +176,7 @@ void BuildStartLights(engine::Scene& scene, engine::Transform& root, const Track
   engine::GameObject& gantry = At(scene, root, "StartGantry", t.startLights, kRoadTop);
   Arch(scene, gantry.transform(), t, kit, kit.metal, 0.0f);
   engine::GameObject& panel = scene.CreateObject("RedLight", &gantry.transform());
-  panel.transform().setLocalPosition({0, 5.0f, 0});
+  panel.transform().setLocalPosition({0, kArchHeight - 1.0f, 0});  // hung from the banner
   auto& renderer = panel.AddComponent<engine::MeshRenderer>();
   renderer.mesh = std::make_shared<engine::Mesh>();
   renderer.mesh->Append(UnitBox(), Place({0, 0, 0}, 0.0f, {6.0f, 2.0f, 0.2f}));

@@ -102,7 +102,7 @@ class TextLabel3D : public Component {
   void OnDisable() override;
 };
 
-enum class ParticleKind { NitroFlame, Sparks, Explosion, Smoke, WaterSplash, Dust, Snow, Rain, Fire, MuzzleFlash };
+enum class ParticleKind { NitroFlame, Sparks, Explosion, Smoke, WaterSplash, Dust, Snow, Rain, Fire, MuzzleFlash, RainSplash };
 
 /// A particle emitter. The game plays, stops and tunes it; the renderer simulates and draws
 /// the particles from these settings.

@@ -73,8 +73,6 @@ std::vector<float> Fingerprint(const TrackLayout& t) {
     marks(*list);
   for (const auto& fence : t.fences)
     for (const glm::vec3& p : fence) f.insert(f.end(), {p.x, p.z});
-  for (const auto* props : {&t.trees, &t.props})
-    for (const TrackProp& p : *props) pose(p.pose), f.push_back(float(p.kind)), f.push_back(p.scale);
   return f;
 }
 

@@ -35,6 +35,10 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uSprite, vUv).a; }
 )";
 
+// Particles nearer the lens than this are not drawn; bigger ones fade out over several of their
+// sizes before that (the chase view drives through the plumes of the trucks ahead).
+constexpr float kClearOfLens = 2.0f, kFadeSizes = 8.0f;
+
 // A soft round dot, as coverage.
 std::vector<std::uint8_t> SpriteCoverage(int size) {
   std::vector<std::uint8_t> px(std::size_t(size * size));
@@ -48,6 +52,10 @@ std::vector<std::uint8_t> SpriteCoverage(int size) {
 }
 
 }  // namespace
+
+float NearFade(float depth, float halfSize) {
+  return std::clamp((depth - kClearOfLens) / std::max(halfSize * kFadeSizes, 0.05f), 0.0f, 1.0f);
+}
 
 ParticlePass::ParticlePass() : program_("particles", kVertex, kFragment) {
   const auto coverage = SpriteCoverage(64);
@@ -88,9 +96,10 @@ void ParticlePass::Draw(const CameraView& view, const ParticleSimulator& particl
     const ParticleLook& kind = ParticleLookOf(e.system->kind);
     const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
     const glm::vec4 tint = glm::mix(kind.startColor, kind.endColor, t) * e.system->color;
-    const float alpha = std::clamp(tint.a, 0.0f, 1.0f);
-    const glm::vec4 premultiplied(glm::vec3(tint) * alpha, kind.additive ? 0.0f : alpha);
     const float half = 0.5f * std::max(p.size * (1.0f + kind.growth * t), 0.0f);
+    // A big puff right in front of the lens would cover the view: it fades out as it nears.
+    const float alpha = std::clamp(tint.a, 0.0f, 1.0f) * NearFade(s.depth, half);
+    const glm::vec4 premultiplied(glm::vec3(tint) * alpha, kind.additive ? 0.0f : alpha);
     const glm::vec3 centre = e.worldSpace ? p.position : glm::vec3(e.toWorld * glm::vec4(p.position, 1.0f));
     glm::vec3 right = view.right * half, up = view.up * half;
     if (kind.stretch > 1.0f) {

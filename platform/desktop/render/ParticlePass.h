@@ -12,6 +12,10 @@
 
 namespace engine::desktop {
 
+/// How much of a particle `depth` metres in front of the lens shows (0..1): all of it once it is
+/// a few of its sizes away, nothing right at the lens.
+float NearFade(float depth, float halfSize);
+
 class ParticlePass {
  public:
   ParticlePass();

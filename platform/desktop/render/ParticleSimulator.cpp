@@ -32,7 +32,7 @@ glm::vec3 Cone(std::uint32_t& rng, float spread) {
 
 const ParticleLook& ParticleLookOf(ParticleKind kind) {
   using V = glm::vec4;
-  static const std::array<ParticleLook, 10> kLooks{{
+  static const std::array<ParticleLook, 11> kLooks{{
       // NitroFlame: a hot jet that cools to blue and shrinks.
       {true, 0.0f, 2.0f, -0.8f, 0.06f, false, 1.0f, V(1.0f, 0.85f, 0.45f, 1.0f), V(0.3f, 0.4f, 1.0f, 0.0f)},
       // Sparks: fast, tiny, falling.
@@ -53,6 +53,8 @@ const ParticleLook& ParticleLookOf(ParticleKind kind) {
       {true, 2.0f, 1.5f, -0.5f, 0.15f, false, 1.0f, V(1.0f, 0.6f, 0.2f, 1.0f), V(0.8f, 0.1f, 0.0f, 0.0f)},
       // MuzzleFlash: one bright puff.
       {true, 0.0f, 6.0f, 1.0f, 0.15f, false, 1.0f, V(1.0f, 0.95f, 0.6f, 1.0f), V(1.0f, 0.6f, 0.2f, 0.0f)},
+      // RainSplash: a drop bursting on the ground, spreading as it goes.
+      {false, -3.0f, 0.0f, 3.0f, 0.0f, true, 1.0f, V(0.85f, 0.9f, 1.0f, 0.6f), V(0.85f, 0.9f, 1.0f, 0.0f), true},
   }};
   const auto i = std::size_t(kind);
   return kLooks[i < kLooks.size() ? i : 0];
@@ -109,6 +111,13 @@ void ParticleSimulator::Emit(Emitter& e, const ParticleSystem& system, const Par
   p.life = std::max(system.lifetime, 0.05f) * (0.75f + 0.5f * Uniform(e.random));
   p.size = std::max(system.startSize, 0.01f) * std::max(system.intensity, 0.1f) * (0.8f + 0.4f * Uniform(e.random));
   const glm::vec3 origin(e.toWorld[3]);
+  if (look.fillsArea && look.onSurface) {
+    p.position = origin + glm::vec3((Uniform(e.random) * 2 - 1) * kWeatherHalfWidth, 0.0f,
+                                    (Uniform(e.random) * 2 - 1) * kWeatherHalfWidth);
+    p.velocity = {0.0f, 0.6f, 0.0f};
+    e.particles.push_back(p);
+    return;
+  }
   if (look.fillsArea) {
     const bool rain = look.stretch > 1.0f;
     p.position = origin + glm::vec3((Uniform(e.random) * 2 - 1) * kWeatherHalfWidth, Uniform(e.random) * kWeatherHeight,

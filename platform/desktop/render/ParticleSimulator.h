@@ -34,6 +34,7 @@ struct ParticleLook {
   bool fillsArea;       // spawns in a box around the emitter and falls (weather)
   float stretch;        // length / width along the velocity (rain streaks)
   glm::vec4 startColor, endColor;
+  bool onSurface = false;  // with fillsArea: spawns on the emitter's level, not in a box above it
 };
 const ParticleLook& ParticleLookOf(ParticleKind kind);
 

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/desktop/render/SceneLook.h"
 #include "platform/desktop/render/ViewMath.h"
+#include "platform/scene/RenderSettings.h"
 #include "platform/scene/Renderers.h"
 
 namespace engine::desktop {
@@ -87,7 +88,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   meshes_.DrawOpaque(view, frustum, snapshot_.items, batcher_, look, cache_);
   if (budget_.shadows == ShadowKind::Blobs) stats_.blobShadows += blobs_.Draw(view, frustum, snapshot_.blobs);
-  if (sky) sky_.Draw(view, *skybox, look, cache_);
+  if (sky) sky_.Draw(view, *skybox, snapshot_.settings->sky, look, cache_);
   meshes_.DrawTransparent(view, frustum, snapshot_.items, look, cache_);
   labels_.Draw(view, snapshot_.labels, font);
   particlePass_.Draw(view, particles_, look);

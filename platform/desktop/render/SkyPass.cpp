@@ -1,8 +1,14 @@
 #include "platform/desktop/render/SkyPass.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "platform/desktop/gl/DriverAllocations.h"
 #include "platform/desktop/gl/GpuCache.h"
 #include "platform/scene/Material.h"
+#include "platform/scene/RenderSettings.h"
 
 namespace engine::desktop {
 namespace {
@@ -29,29 +35,150 @@ uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform float uHasGradient;
 uniform sampler2D uGradient;
+uniform sampler2D uClouds;
+uniform sampler2D uHills;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec4 uCloud;  // colour, cover
+uniform vec4 uHill;   // colour, height
+uniform float uJagged;
+uniform float uNight;
 out vec4 fragColor;
-void main() {
-  float up = normalize(vRay).y;
-  vec3 color;
-  if (up < 0.0) {
-    color = mix(uHorizon, uGround, clamp(-up * 4.0, 0.0, 1.0));
-  } else if (uHasGradient > 0.5) {
-    color = texture(uGradient, vec2(0.5, 1.0 - up)).rgb;
-  } else {
-    color = mix(uHorizon, uZenith, sqrt(up));
+
+float Hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
+
+vec3 Gradient(float up) {
+  if (up < 0.0) return mix(uHorizon, uGround, clamp(-up * 4.0, 0.0, 1.0));
+  if (uHasGradient > 0.5) return texture(uGradient, vec2(0.5, 1.0 - up)).rgb;
+  return mix(uHorizon, uZenith, sqrt(up));
+}
+
+// The open sky above the hills: sun or moon, stars, clouds.
+vec3 Heavens(vec3 d, vec3 color) {
+  float cover = uCloud.a;
+  float toSun = max(dot(d, uSunDirection), 0.0);
+  vec3 disc = uNight > 0.5 ? vec3(0.92, 0.94, 1.0) : vec3(1.0, 0.97, 0.88);
+  float size = uNight > 0.5 ? 0.99965 : 0.99975;
+  float glow = pow(toSun, uNight > 0.5 ? 200.0 : 14.0) * (uNight > 0.5 ? 0.25 : 0.45);
+  color += uSunColor * glow * (1.0 - 0.8 * cover);
+  color = mix(color, disc * 1.2, smoothstep(size - 0.00012, size, toSun) * (1.0 - 0.9 * cover));
+  if (uNight > 0.5) {
+    float star = step(0.9975, Hash(floor(d * 260.0))) * smoothstep(0.02, 0.2, d.y);
+    color += vec3(star * 0.85 * (1.0 - cover));
   }
-  fragColor = vec4(color, 1.0);
+  if (cover > 0.0) {
+    vec2 p = d.xz / (d.y + 0.1) * 0.22;
+    float n = texture(uClouds, p).r;
+    float c = smoothstep(1.0 - cover, 1.0 - cover + 0.3, n) * smoothstep(0.0, 0.1, d.y);
+    float lit = 0.78 + 0.22 * n + 0.25 * pow(toSun, 6.0);
+    color = mix(color, uCloud.rgb * lit, c * 0.92);
+    color = mix(color, uCloud.rgb * 0.9, cover * cover * 0.5);  // overcast greys the whole sky
+  }
+  return color;
+}
+
+void main() {
+  vec3 d = normalize(vRay);
+  float up = d.y;
+  vec3 color = Gradient(up);
+  if (uHill.a > 0.0) {
+    float around = atan(d.z, d.x) * 0.15915494 + 0.5;
+    vec2 h = texture(uHills, vec2(around, 0.5)).rg;
+    float far = uHill.a * (0.35 + 0.65 * h.g);
+    float near = uHill.a * 0.55 * (0.25 + 0.75 * h.r);
+    if (up < near) {
+      // The nearer range: darker, its tops catching a little light.
+      float top = smoothstep(near - 0.01, near, up);
+      fragColor = vec4(mix(mix(uHill.rgb, uHorizon, 0.3), uHorizon, top * 0.2), 1.0);
+      return;
+    }
+    if (up < far) {
+      float cap = uJagged * smoothstep(far - 0.025, far - 0.005, up);  // snow or light on the peaks
+      fragColor = vec4(mix(mix(uHill.rgb, uHorizon, 0.6), mix(vec3(0.95), uHorizon, 0.35), cap), 1.0);
+      return;
+    }
+  }
+  fragColor = vec4(up > 0.0 ? Heavens(d, color) : color, 1.0);
 }
 )";
+
+std::uint32_t Mix(std::uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352du;
+  x ^= x >> 15;
+  x *= 0x846ca68bu;
+  return x ^ (x >> 16);
+}
+
+float Lattice(int x, int y, int period, std::uint32_t seed) {
+  const auto wrap = [period](int v) { return std::uint32_t(((v % period) + period) % period); };
+  return float(Mix(wrap(x) * 73856093u ^ wrap(y) * 19349663u ^ seed) & 0xFFFFu) / 65535.0f;
+}
+
+/// Smooth value noise that tiles every `period` lattice cells.
+float Noise(float x, float y, int period, std::uint32_t seed) {
+  const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+  float fx = x - float(x0), fy = y - float(y0);
+  fx = fx * fx * (3.0f - 2.0f * fx);
+  fy = fy * fy * (3.0f - 2.0f * fy);
+  const float a = Lattice(x0, y0, period, seed), b = Lattice(x0 + 1, y0, period, seed);
+  const float c = Lattice(x0, y0 + 1, period, seed), d = Lattice(x0 + 1, y0 + 1, period, seed);
+  return (a + (b - a) * fx) * (1.0f - fy) + (c + (d - c) * fx) * fy;
+}
+
+float Fractal(float x, float y, int period, std::uint32_t seed, int octaves) {
+  float sum = 0.0f, weight = 0.5f, total = 0.0f;
+  for (int o = 0; o < octaves; ++o) {
+    sum += weight * Noise(x, y, period, seed + std::uint32_t(o) * 977u);
+    total += weight;
+    x *= 2.0f, y *= 2.0f, period *= 2, weight *= 0.5f;
+  }
+  return sum / total;
+}
+
+std::vector<std::uint8_t> CloudTexels(int size) {
+  std::vector<std::uint8_t> px(std::size_t(size * size * 4));
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float n = Fractal(float(x) / float(size) * 6.0f, float(y) / float(size) * 6.0f, 6, 7u, 5);
+      const auto v = std::uint8_t(std::clamp((n - 0.2f) / 0.6f, 0.0f, 1.0f) * 255.0f);
+      std::uint8_t* p = &px[std::size_t((y * size + x) * 4)];
+      p[0] = p[1] = p[2] = v;
+      p[3] = 255;
+    }
+  return px;
+}
+
+std::vector<std::uint8_t> HillTexels(int width) {
+  std::vector<std::uint8_t> px(std::size_t(width * 4));
+  for (int x = 0; x < width; ++x) {
+    const float u = float(x) / float(width);
+    const float near = Fractal(u * 24.0f, 0.5f, 24, 31u, 4), far = Fractal(u * 10.0f, 3.5f, 10, 57u, 5);
+    std::uint8_t* p = &px[std::size_t(x * 4)];
+    p[0] = std::uint8_t(std::clamp(near, 0.0f, 1.0f) * 255.0f);
+    p[1] = std::uint8_t(std::clamp(far * far * 1.6f, 0.0f, 1.0f) * 255.0f);
+    p[2] = 0;
+    p[3] = 255;
+  }
+  return px;
+}
 
 }  // namespace
 
 SkyPass::SkyPass() : program_("sky", kVertex, kFragment) {
+  constexpr int kCloudSize = 256, kHillWidth = 1024;
+  const auto clouds = CloudTexels(kCloudSize);
+  clouds_.Upload(kCloudSize, kCloudSize, clouds.data(), true, true);
+  const auto hills = HillTexels(kHillWidth);
+  hills_.Upload(kHillWidth, 1, hills.data(), true, true);
   program_.Use();
   program_.Set("uGradient", 0);
+  program_.Set("uClouds", 1);
+  program_.Set("uHills", 2);
 }
 
-void SkyPass::Draw(const CameraView& view, const Material& skybox, const SceneLook& look, GpuCache& cache) {
+void SkyPass::Draw(const CameraView& view, const Material& skybox, const SkyDetail& detail, const SceneLook& look,
+                   GpuCache& cache) {
   const glm::vec3 zenith = glm::vec3(skybox.color());
   // Without a gradient texture the horizon is a paler zenith, or the fog where there is fog.
   const glm::vec3 horizon = look.fog ? look.fogColor : glm::mix(zenith, glm::vec3(1.0f), 0.55f);
@@ -61,9 +188,17 @@ void SkyPass::Draw(const CameraView& view, const Material& skybox, const SceneLo
   program_.Set("uZenith", zenith);
   program_.Set("uHorizon", horizon);
   program_.Set("uGround", glm::mix(horizon, glm::vec3(0.25f, 0.24f, 0.22f), 0.6f));
+  program_.Set("uSunDirection", glm::normalize(look.sun.towardsLight));
+  program_.Set("uSunColor", look.sun.color);
+  program_.Set("uCloud", glm::vec4(detail.cloudColor, std::clamp(detail.cloudCover, 0.0f, 1.0f)));
+  program_.Set("uHill", glm::vec4(detail.hillColor, std::clamp(detail.hillHeight, 0.0f, 0.5f)));
+  program_.Set("uJagged", std::clamp(detail.hillJaggedness, 0.0f, 1.0f));
+  program_.Set("uNight", detail.night ? 1.0f : 0.0f);
   const GpuTexture* gradient = cache.TextureFor(skybox.mainTexture());
   program_.Set("uHasGradient", gradient ? 1.0f : 0.0f);
   if (gradient) gradient->Bind(0);
+  clouds_.Bind(1);
+  hills_.Bind(2);
   // Drawn after the opaque scene, at the far plane: only pixels nothing else covers are shaded.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
