@@ -45,6 +45,22 @@ TEST(Startup, TheMenuLoadsTwoSecondsAfterTheSplashStarts) {
   EXPECT_EQ(fx.engine().activeSceneIndex(), mt::kSceneMainMenu);
 }
 
+TEST(Startup, TheSplashShowsOneOfTheFourRaceTrucks) {
+  mt::test::EngineFixture fx;
+  mt::content::RegisterScenes(fx.engine());
+  fx.engine().LoadScene(mt::kSceneSplash);
+  fx.RunFrames(1);
+  const engine::GameObject* stand = fx.engine().activeScene()->Find("Showcase");
+  ASSERT_NE(stand, nullptr);
+  int shown = 0, trucks = 0;
+  for (const engine::Transform* child : stand->transform().children()) {
+    ++trucks;
+    if (child->gameObject().activeSelf()) ++shown;
+  }
+  EXPECT_EQ(trucks, 4);
+  EXPECT_EQ(shown, 1);
+}
+
 TEST(Startup, TheFarPlaneFollowsTheMemory) {
   const std::pair<int, float> table[] = {{0, 80.0f}, {1024, 80.0f}, {1025, 200.0f}};
   for (auto [memory, far] : table) {
