@@ -39,6 +39,13 @@ class CombatHud {
   /// The kills label, with the enemies destroyed so far this run ("Kill =2").
   virtual void ShowKills(int kills) = 0;
 
+  /// How full the automatic gun's lock-on gauge (Aimui) is, 0..1.
+  virtual float LockOnGauge() const = 0;
+  /// Fills the lock-on gauge to `fill` (0..1).
+  virtual void SetLockOnGauge(float fill) = 0;
+  /// The line under the gauge (Aimuitxt): "enemy locked", or empty to clear it.
+  virtual void ShowLockOnText(std::string text) = 0;
+
  protected:
   ~CombatHud() = default;
 };

@@ -1,0 +1,24 @@
+#include "combat/weapons/WeaponSight.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+namespace mt {
+
+std::optional<SightHit> LookAlong(const engine::Ref<engine::GameObject>& muzzle, float radius, float length,
+                                  engine::LayerMask mask, MuzzleAxis axis) {
+  if (!muzzle) return std::nullopt;
+  const engine::Transform& at = muzzle->transform();
+  const glm::vec3 direction = axis == MuzzleAxis::Forward ? at.forward() : at.up();
+  const auto hit = muzzle->scene().System<engine::PhysicsWorld>().SphereCast(at.position(), radius, direction,
+                                                                             length, mask);
+  if (!hit) return std::nullopt;
+  const engine::Rigidbody* body = hit->collider ? hit->collider->attachedRigidbody() : nullptr;
+  return SightHit{body ? &body->gameObject() : hit->gameObject, hit->point, hit->normal};
+}
+
+bool IsFoe(const engine::GameObject& object) { return object.CompareTag("Enemy") || object.CompareTag("Mines"); }
+
+bool IsScenery(const engine::GameObject& object) { return object.CompareTag("Ground") || object.CompareTag("Fence"); }
+
+}  // namespace mt
