@@ -119,6 +119,28 @@ TEST_F(PlayerMissilesTest, AMissileSetsOffAMineOnItsWayAndFliesOnToTheEnemy) {
   EXPECT_FLOAT_EQ(enemy->health.points, 82.0f);  // still a straight missile's hit on level 45
 }
 
+TEST_F(PlayerMissilesTest, AMissileExplodesOnTheGroundAndFencesOnly) {
+  struct Case {
+    const char* tag;
+    bool explodes;
+  };
+  for (const Case& c : {Case{"Ground", true}, Case{"Fence", true}, Case{"Untagged", false}}) {
+    fx = std::make_unique<test::EngineFixture>();
+    Stock(keys::kMissiles, 5);
+    BuildLauncher(300.0f, [&](engine::Scene& s) {
+      engine::GameObject& wall = s.CreateObject("Wall");
+      wall.setTag(c.tag);
+      wall.transform().setPosition({0.0f, 0.0f, 12.0f});
+      test::Hull(wall, {10.0f, 10.0f, 1.0f});
+    });
+    launcher->missilelaunch();
+    fx->RunFor(0.6);  // it reaches the wall after about a third of a second
+    EXPECT_EQ(CountObjects("Missile"), c.explodes ? 0 : 1) << c.tag;
+    EXPECT_EQ(gm->Count("PlayMissileSound"), c.explodes ? 1 : 0) << c.tag;
+    EXPECT_FLOAT_EQ(enemy->health.points, 100.0f) << c.tag;
+  }
+}
+
 TEST_F(PlayerMissilesTest, AGuidedMissileTurnsOntoTheTarget) {
   Stock(keys::kGuidedMissiles, 3);
   BuildLauncher(30.0f);
