@@ -33,6 +33,8 @@ class CombatHud {
   virtual void ShowMissiles(int missiles) = 0;
   /// The automatic gun has bullets again: its button shows ready (white).
   virtual void ShowAutogunReady() = 0;
+  /// Automatic fire is off, or on with no bullets: its button shows stopped (red).
+  virtual void ShowAutogunStopped() = 0;
   /// The guided launcher has missiles again: its button shows ready (white).
   virtual void ShowGuidedMissileReady() = 0;
 

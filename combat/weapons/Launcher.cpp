@@ -71,9 +71,10 @@ void Launcher::Launch(const engine::Ref<engine::GameObject>& spawnpoint) {
 }
 
 void Launcher::Missilestatus() const {
-  // The count shown is the launcher in use: guided missiles while they are chosen.
+  CombatHud* hud = Hud();
+  if (!hud) return;
   const Ammo shown = plyManager->guidedMissile ? Ammo::GuidedMissiles : Ammo::Missiles;
-  Hud()->ShowMissiles(plyManager->ammo[shown].count);
+  hud->ShowMissiles(plyManager->ammo[shown].count);
 }
 
 void Launcher::HideAlertMsg() {

@@ -51,11 +51,12 @@ class Launcher : public engine::Component {
   /// One frame of the launcher's roll about its forward axis (for scene wiring).
   void LauncherActivated();
   void HideAlertMsg();
+  /// Shows the count of the launcher in use on the HUD: guided missiles while they are chosen.
+  void Missilestatus() const;
 
  private:
   CombatHud* Hud() const;
   void Launch(const engine::Ref<engine::GameObject>& spawnpoint);
-  void Missilestatus() const;
 };
 
 }  // namespace mt

@@ -109,6 +109,7 @@ class ArmedEventsLog : public ArmedEvents, public RaceHud, public CombatHud {
   void ShowMissiles(int n) override { Note("Missiles " + std::to_string(n)); }
   void ShowAutogunReady() override { Note("AutogunReady"); }
   void ShowGuidedMissileReady() override { Note("GuidedMissileReady"); }
+  void ShowAutogunStopped() override { Note("AutogunStopped"); }
   void ShowKills(int n) override { Note("Kills " + std::to_string(n)); }
   float LockOnGauge() const override { return lockOn; }
   void SetLockOnGauge(float fill) override { lockOn = fill; }
