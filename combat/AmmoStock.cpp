@@ -1,5 +1,6 @@
 #include "combat/AmmoStock.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/store/SaveStore.h"
@@ -16,8 +17,9 @@ constexpr std::array<std::string_view, 5> kSaveKeys{keys::kBarrelGunBullets, key
 
 void AmmoStock::LoadSaved(const engine::SaveStore& store) {
   for (std::size_t i = 0; i < magazines_.size(); ++i) {
-    magazines_[i].count = store.GetInt(kSaveKeys[i]);
-    magazines_[i].empty = magazines_[i].count <= 0;
+    // A hand-edited save may hold a negative count: the weapon is just empty.
+    magazines_[i].count = std::max(0, store.GetInt(kSaveKeys[i]));
+    magazines_[i].empty = magazines_[i].count == 0;
   }
 }
 

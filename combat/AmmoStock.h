@@ -19,7 +19,7 @@ struct Magazine {
 
 class AmmoStock {
  public:
-  /// Each count as saved; a count of 0 or less reads as an empty weapon.
+  /// Each count as saved; a count of 0 or less reads as an empty weapon with 0.
   void LoadSaved(const engine::SaveStore& store);
   /// Adds `rounds` (a pickup), clears the empty flag and saves the new count.
   void Refill(Ammo ammo, int rounds, engine::SaveStore& store);

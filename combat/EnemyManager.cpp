@@ -6,6 +6,7 @@
 #include "combat/CombatHud.h"
 #include "combat/EnemySpeedRules.h"
 #include "combat/HealthBar.h"
+#include "combat/HitSparks.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -66,6 +67,7 @@ void EnemyManager::SetSpeed() {
 }
 
 void EnemyManager::Damage(float amount) {
+  ThrowHitSparks(*this, hitSparks);
   const bool down = health.Hit(amount);
   if (EnemyHealth) EnemyHealth->Show(health.fraction, health.colour);
   if (!down) return;

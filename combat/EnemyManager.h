@@ -8,6 +8,7 @@
 #include "combat/TruckHealth.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
 
 namespace engine {
 class AudioSource;
@@ -49,6 +50,7 @@ class EnemyManager : public engine::Component {
   std::shared_ptr<engine::Texture> enemytex;       // the body's own paint
   std::vector<engine::Ref<engine::GameObject>> enemyposSystem;  // set by the spawner
   engine::Ref<engine::GameObject> watersplash;
+  engine::ObjectTemplate hitSparks;                // thrown off the body by each hit
 
   EnemyManager();
 

@@ -7,6 +7,7 @@
 #include "combat/CombatEvents.h"
 #include "combat/CombatHud.h"
 #include "combat/EnemyManager.h"
+#include "combat/HitSparks.h"
 #include "combat/Sheild.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -39,6 +40,8 @@ void PlayerManager::Start() {
     engine::log::Warn("PlayerManager: the scene manager runs no armed events; the spawner sets 'gm'");
     return;
   }
+  // A truck built with less than full health shows it from the start.
+  armed()->combatHud().ShowPlayerHealth(health.fraction, health.colour);
   if (carSheild) {
     if (auto* bubble = carSheild->GetComponent<Sheild>()) {
       bubble->Gm = armed();
@@ -97,6 +100,7 @@ void PlayerManager::GunFacesForward() {
 }
 
 void PlayerManager::Damage(float amount) {
+  if (!shield) ThrowHitSparks(*this, sparkEffect);  // the bubble takes the hit unseen
   const bool down = health.Hit(shield ? 0.0f : amount);
   ArmedEvents* events = armed();
   if (events) events->combatHud().ShowPlayerHealth(health.fraction, health.colour);

@@ -8,6 +8,7 @@
 #include "combat/Damageable.h"
 #include "combat/PlayerManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
 #include "race/RaceHud.h"
 
@@ -72,10 +73,15 @@ void PlayerManager::PickUpMissiles(engine::GameObject& pickup) {
 }
 
 void PlayerManager::PickUpShield(engine::GameObject& pickup) {
+  if (!carSheild) {
+    // Without the bubble nothing would ever end the shield: the pickup stays for a truck that has one.
+    engine::log::Warn("PlayerManager: no shield bubble 'carSheild'; the shield pickup is left");
+    return;
+  }
   ArmedEvents& events = *armed();
   pickup.SetActive(false);
-  // The bubble's own clock raises the flag and ends it; a bubble already up keeps its count.
-  if (carSheild) carSheild->SetActive(true);
+  // The bubble's own clock ends the shield; a bubble already up keeps its count.
+  carSheild->SetActive(true);
   shield = true;
   events.combatHud().ShowShieldSlider(true);
   StartSequence(events.unHide_weapon(&pickup));
@@ -98,19 +104,16 @@ void PlayerManager::CountCombatLap(engine::GameObject& lapLine) {
     lap = level->laps;
     events.hud().ShowLaps(lap, level->laps);
     WinOnTheLap(lapLine);
-    FreezeOpponents();
   }
   lapcountercheck = false;
 }
 
 void PlayerManager::WinOnTheLap(engine::GameObject& lapLine) {
-  // With every enemy down, or the laps run, the race is the player's: it ends on this line.
+  // With every enemy down, or the laps run, the race ends on this line; any enemy left stops.
   playerpos = Place();
   lapcompleted = true;
   SetControl(false);
-  gm->hud().ShowFinishSign();
-  StartFinishSequence();
-  lapLine.SetActive(false);
+  HandOverFinish(lapLine);
 }
 
 }  // namespace mt

@@ -60,6 +60,28 @@ TEST(EnemyManager, ThirtyLeavesAYellowBarAndSeventyMoreDestroysIt) {
   EXPECT_FALSE(e.em->Launcherobj->activeSelf());
 }
 
+/// Marks a spark burst, so a test can count them.
+class Burst : public engine::Component {};
+
+engine::ObjectTemplate TestSparks() {
+  return [](engine::Scene& s) -> engine::GameObject& {
+    engine::GameObject& sparks = s.CreateObject("Sparks");
+    sparks.AddComponent<Burst>();
+    return sparks;
+  };
+}
+
+TEST(EnemyManager, EveryHitThrowsSparksThatGoHalfASecondLater) {
+  EnemyScene e;
+  e.em->hitSparks = TestSparks();
+  e.em->Damage(30);
+  e.em->Damage(100);
+  e.em->Damage(5);  // the wreck too
+  EXPECT_EQ(e.fx->scene().FindObjectsOfType<Burst>().size(), 3u);
+  e.fx->RunFor(0.6);
+  EXPECT_TRUE(e.fx->scene().FindObjectsOfType<Burst>().empty());
+}
+
 TEST(EnemyManager, HitsOnTheWreckReplayTheBangAndThePushButCountItOnce) {
   EnemyScene e;
   const float resting = e.em->Rb->velocity().y;
@@ -115,10 +137,15 @@ TEST(EnemyManager, TheEngineFollowsTheCombatLevelAndBelowItTheTemplateStays) {
 TEST(EnemyManager, PastTheLastLapItStopsShootingAndIsFrozenFiveSecondsLater) {
   EnemyScene e;
   engine::Collider& line = test::Trigger(e.fx->scene(), "Lapcheck");
+  engine::GameObject& marker = e.fx->scene().CreateObject("Marker");
+  e.em->enemyposSystem = {&marker};
   for (int lap = 0; lap < 3; ++lap) {
+    marker.SetActive(false);
     e.em->OnTriggerEnter(line);
     e.em->OnTriggerEnter(line);  // the same crossing again: locked
     EXPECT_EQ(e.em->lap, lap + 2 > 3 ? 3 : lap + 2);
+    EXPECT_EQ(marker.activeSelf(), lap < 2) << "the markers come back for each lap still to drive";
+    EXPECT_TRUE(e.gun->enabled() == (lap < 2));
     e.fx->RunFor(5.1);
   }
   EXPECT_FALSE(e.em->Rc_Controller->canControl);

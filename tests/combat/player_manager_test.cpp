@@ -51,13 +51,21 @@ TEST_F(PlayerManagerTest, HitsShowOnTheHealthBarAndAShieldKeepsTheHealth) {
   for (const Case& c : cases) {
     pm->health = TruckHealth{};
     pm->shield = c.shielded;
-    gm->healthFill = -1;
+    gm->healthFill = -1;  // a shielded hit writes the bar too
     for (float hit : c.hits) pm->Damage(hit);
     EXPECT_FLOAT_EQ(pm->health.points, c.points) << c.hits.size() << " hits, first " << c.hits[0];
     EXPECT_FLOAT_EQ(gm->healthFill, c.points / 100.0f) << c.points;
     EXPECT_EQ(gm->healthColour, c.colour) << c.points;
     EXPECT_FALSE(pm->die);
   }
+}
+
+TEST_F(PlayerManagerTest, ATruckBuiltWithLessHealthShowsItFromTheStart) {
+  Build([&](engine::Scene&) { pm->health = TruckHealth{80.0f, 0.8f}; });
+  EXPECT_FLOAT_EQ(gm->healthFill, 0.8f);
+  pm->Damage(10);
+  EXPECT_FLOAT_EQ(gm->healthFill, 0.7f);
+  EXPECT_EQ(gm->healthColour, HealthColour::Yellow);
 }
 
 TEST_F(PlayerManagerTest, TheKillingHitBurnsTheTruckFailsTheMissionAndRemovesItFiveSecondsLater) {
@@ -160,7 +168,7 @@ TEST_F(PlayerManagerTest, DrivingIntoAMineBlowsItUpAndLeavesTheTruckWhole) {
   EXPECT_TRUE(mine->destroyed[0]->activeSelf());
   EXPECT_TRUE(gm->Saw("destroybarrel Mine"));
   EXPECT_FLOAT_EQ(pm->health.points, 100);
-  EXPECT_FLOAT_EQ(gm->healthFill, -1) << "no hit reached the health bar";
+  EXPECT_FLOAT_EQ(gm->healthFill, 1) << "no hit reached the health bar";
 }
 
 struct CombatLapCase {
@@ -171,7 +179,7 @@ struct CombatLapCase {
 
 TEST_F(PlayerManagerTest, TheLapLineEndsTheRaceAtOnceWhenNoEnemyIsLeft) {
   const CombatLapCase cases[] = {
-      {0, {"Laps 2/3", "BestTime 1", "FinishSign", "FinishRace 0"}, true},
+      {0, {"Laps 2/3", "BestTime 1", "FinishSign", "FinishRace 0", "FreezeEnemyPosEnemyMode"}, true},
       {2, {"Laps 2/3", "BestTime 1"}, false},
   };
   for (const CombatLapCase& c : cases) {
@@ -253,6 +261,16 @@ TEST_F(PlayerManagerTest, WithTheAutomaticGunEmptyTheTurretStaysForward) {
   fx->RunFrames(1);
   EXPECT_FALSE(pm->closetEnemy);
   EXPECT_NEAR(pm->_ActivatedGun->transform().forward().z, 1.0f, 1e-4);
+}
+
+TEST_F(PlayerManagerTest, ANitroBurnSoundsOnTheTrucksOwnSource) {
+  Build();
+  pm->nossound = engine::SharedGameClips().nitroBurst;
+  pm->StartSequence(pm->CheckNitro());
+  EXPECT_EQ(pm->carblastSound->clip, pm->nossound);
+  EXPECT_TRUE(pm->carblastSound->isPlaying());
+  EXPECT_TRUE(gm->Saw("NitroBurnStarts")) << "the manager eases the camera out, without a sound of its own";
+  EXPECT_EQ(pm->nos, 2);
 }
 
 }  // namespace
