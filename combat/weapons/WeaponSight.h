@@ -21,8 +21,9 @@ struct SightHit {
 /// The muzzle axis a cast runs along.
 enum class MuzzleAxis { Forward, Up };
 
-/// A sphere of `radius` swept from `muzzle` along its axis up to `length`, seeing `mask`; nothing
-/// when the muzzle is unset or nothing is in the way.
+/// A sphere of `radius` swept from `muzzle` along its axis up to `length`, seeing `mask`: the
+/// nearest solid thing or mine (other trigger volumes are no obstacle, and a mine just behind one
+/// stays unseen); nothing when the muzzle is unset or nothing is in the way.
 std::optional<SightHit> LookAlong(const engine::Ref<engine::GameObject>& muzzle, float radius, float length,
                                   engine::LayerMask mask, MuzzleAxis axis = MuzzleAxis::Forward);
 

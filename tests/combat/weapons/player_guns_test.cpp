@@ -62,6 +62,30 @@ TEST_F(PlayerGunsTest, HoldingFireAtTheOpenSkyFiresNothing) {
   EXPECT_FALSE(gm->Saw("ManualGunBullets 49"));
 }
 
+TEST_F(PlayerGunsTest, ShotsPassThroughTriggerVolumesButAMineStopsThem) {
+  struct Case {
+    const char* volume;
+    bool enemyHit;
+  };
+  for (const Case& c : {Case{"Lapcheck", true}, Case{"Weapon", true}, Case{"Mines", false}}) {
+    fx = std::make_unique<test::EngineFixture>();
+    Stock(keys::kManualGunBullets, 50);
+    Damageable* volume = nullptr;
+    Build([&](engine::Scene& s) {
+      gun = &pm->_ActivatedGun->AddComponent<GunScript>();
+      gun->fireOrigin = &Muzzle(s, *pm->_ActivatedGun, {0.0f, 0.0f, 2.5f});
+      gun->layerMask = test::kPlayerSight;
+      enemy = &Enemy(s, 1, {0.0f, 0.0f, 20.0f});
+      volume = &Prop(s, {0.0f, 0.0f, 10.0f}, true);
+      volume->gameObject().setTag(c.volume);
+    });
+    gun->manualShot();
+    fx->RunFrames(1);
+    EXPECT_EQ(enemy->health.points < 100.0f, c.enemyHit) << c.volume;
+    EXPECT_EQ(volume->value < 100.0f, !c.enemyHit) << c.volume;
+  }
+}
+
 TEST_F(PlayerGunsTest, TheLastAutomaticBulletSwitchesAutomaticFireOffAtZero) {
   Stock(keys::kAutoGunBullets, 2);
   BuildTurret();
