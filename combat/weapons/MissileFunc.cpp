@@ -5,6 +5,7 @@
 #include "combat/EnemyManager.h"
 #include "combat/PlayerManager.h"
 #include "combat/weapons/MissileBlast.h"
+#include "combat/weapons/WeaponSight.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
 
@@ -35,7 +36,7 @@ void MissileFunc::FixedUpdate() {
   TargetEnemy = pm->closetEnemy;
   if (pm->guidedMissile) {
     if (!TargetEnemy) return;  // nothing to home on: it coasts this step
-    transform().LookAt(TargetEnemy->transform().position());
+    transform().LookAt(AimPoint(*TargetEnemy));
   } else if (gm) {
     damage = UnguidedMissileDamage(gm->RaceLevelIndex());
   }

@@ -20,6 +20,12 @@ std::optional<SightHit> LookAlong(const engine::Ref<engine::GameObject>& muzzle,
   return SightHit{body ? &body->gameObject() : hit->gameObject, hit->point, hit->normal};
 }
 
+glm::vec3 AimPoint(const engine::GameObject& target) {
+  const engine::Transform& at = target.transform();
+  const auto* body = target.GetComponent<engine::Rigidbody>();
+  return body ? at.TransformPoint(body->centerOfMass()) : at.position();
+}
+
 bool IsFoe(const engine::GameObject& object) { return object.CompareTag("Enemy") || object.CompareTag("Mines"); }
 
 bool IsScenery(const engine::GameObject& object) { return object.CompareTag("Ground") || object.CompareTag("Fence"); }

@@ -27,6 +27,10 @@ enum class MuzzleAxis { Forward, Up };
 std::optional<SightHit> LookAlong(const engine::Ref<engine::GameObject>& muzzle, float radius, float length,
                                   engine::LayerMask mask, MuzzleAxis axis = MuzzleAxis::Forward);
 
+/// Where to aim at `target`: the middle of its body (a truck's origin is down at its wheels), or
+/// its origin when it has no body.
+glm::vec3 AimPoint(const engine::GameObject& target);
+
 /// A target of the player's guns: an enemy truck or a mine.
 bool IsFoe(const engine::GameObject& object);
 /// Where shots go to waste: the ground or a fence.
