@@ -2,6 +2,7 @@
 
 #include "content/common/BasicObjects.h"
 #include "content/scenes/BackViewMount.h"
+#include "gameplay/CameraShake.h"
 #include "gameplay/GManger.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/Renderers.h"
@@ -34,6 +35,7 @@ void BuildCameras(engine::Scene& scene, GManger& gm) {
   gm.Rcam = &driving;
   engine::GameObject& view = MakeCamera(scene, "Camera", &rig.transform());
   view.AddComponent<CameraFarScript>();
+  gm.cameraShake = &view.AddComponent<CameraShake>();
   // Off until the start lights are done: the intro camera shows the scene till then.
   view.GetComponent<engine::Camera>()->setEnabled(false);
 

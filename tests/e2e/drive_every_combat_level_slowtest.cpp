@@ -2,10 +2,8 @@
 // with the computer driver on the player's combat truck: sprints, laps and checkpoint runs end
 // at their line, survival stages with their countdown, target levels with the target down.
 //
-// The player's guns arrive with the weapons; until then a target level can only end by its
-// target being destroyed, so this test fires the shots the guns would: while the target is in
-// range, a 10-damage hit each second through the enemy truck's own damage call (the one the
-// guns use), until the target is down. Nothing else of the event is helped along.
+// The truck carries every weapon with a fair stock of ammunition, and the computer driver works
+// them as it drives: target levels are won by shooting the target down.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,17 +44,15 @@ std::vector<CombatLevel> EveryCombatLevel() {
 void PrintTo(const CombatLevel& l, std::ostream* out) { *out << "combat " << l.level << " type " << l.type; }
 
 constexpr int kFramesPerSecond = 60;
-constexpr float kGunRange = 150.0f;   // metres
-constexpr float kGunDamage = 10.0f;   // a hit each second
 
-/// What the player's guns would do to the target of a target level: one hit a second in range.
-void FireAtTarget(mt::GManger& gm, int frame) {
-  if (frame % kFramesPerSecond != 0 || !gm.TempCurrentEnemies1 || !gm.currentvehicle) return;
-  auto* target = gm.TempCurrentEnemies1->GetComponent<mt::EnemyManager>();
-  if (!target || target->Enemydie) return;
-  const float distance = glm::distance(gm.TempCurrentEnemies1->transform().position(),
-                                       gm.currentvehicle->transform().position());
-  if (distance <= kGunRange) target->Damage(kGunDamage);
+/// Every weapon fitted, with what a player who has shopped for a while would carry.
+void FitEveryWeapon(engine::SaveStore& store) {
+  namespace k = mt::keys;
+  for (const auto key : {k::kManualGun, k::kBarrelGun, k::kAutoGun, k::kLauncher, k::kGuidedLauncher, k::kShield})
+    store.SetInt(key, 1);
+  for (const auto key : {k::kManualGunBullets, k::kBarrelGunBullets, k::kAutoGunBullets}) store.SetInt(key, 150);
+  store.SetInt(k::kMissiles, 10);
+  store.SetInt(k::kGuidedMissiles, 10);
 }
 
 class DriveEveryCombatLevel : public ::testing::TestWithParam<CombatLevel> {};
@@ -69,6 +65,7 @@ TEST_P(DriveEveryCombatLevel, TheAutopilotPlaysItToItsEnd) {
   fx.store().SetString(mt::keys::kRace, mt::keys::kModeCombat);
   fx.store().SetInt(mt::keys::kCurrentLevel, played.level);
   fx.store().SetInt(mt::keys::kAutoController, 1);  // no controller prompt
+  FitEveryWeapon(fx.store());
   mt::RunWide().env = played.level % 6;  // every location gets a combat level
   mt::RunWide().autopilot = true;
   fx.engine().LoadScene(mt::kSceneGameplay);
@@ -81,7 +78,6 @@ TEST_P(DriveEveryCombatLevel, TheAutopilotPlaysItToItsEnd) {
   // Ten minutes of game time is far more than any level needs.
   for (int frame = 0; frame < kFramesPerSecond * 600; ++frame) {
     fx.RunFrames(1);
-    if (target) FireAtTarget(*gm, frame);
     if (gm->raceFinishscreen && gm->raceFinishscreen->activeInHierarchy()) break;
   }
   ASSERT_TRUE(gm->playermanager) << "the player's combat truck is gone";
