@@ -15,6 +15,7 @@ class AudioSource;
 class CarController;
 class Material;
 class Rigidbody;
+class TextLabel3D;
 class Texture;
 struct AudioClip;
 }  // namespace engine
@@ -33,6 +34,7 @@ class EnemyManager : public engine::Component {
   engine::Ref<engine::CarController> Rc_Controller;  // set by the spawner
   engine::Ref<ArmedEvents> gm;                     // the scene manager, set by the spawner
   engine::Ref<CarPositioning> carPos;
+  engine::Ref<engine::TextLabel3D> enemyUIname;   // its name over it, shown by the spawner
   engine::Ref<engine::GameObject> Launcherobj, barrelGun, barrelGun2;  // its weapons
   engine::Ref<HealthBar> EnemyHealth;              // the bar over the truck
   engine::Ref<engine::GameObject> enemy_Healthpnl;  // the bar's panel, shown by the event set-up

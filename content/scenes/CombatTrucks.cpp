@@ -135,6 +135,17 @@ void AddHealthBar(engine::Scene& scene, engine::GameObject& truck, EnemyManager&
   em.enemy_Healthpnl = &panel;
 }
 
+void AddNameLabel(engine::Scene& scene, engine::GameObject& truck, EnemyManager& em, const std::string& name,
+                  float height) {
+  engine::GameObject& holder = Child(scene, truck, "NameLabel", {0, height, 0});
+  auto& label = holder.AddComponent<engine::TextLabel3D>();
+  label.text = name;
+  label.characterSize = 0.5f;
+  label.color = {1.0f, 0.45f, 0.35f, 1.0f};
+  holder.SetActive(false);
+  em.enemyUIname = &label;
+}
+
 /// A red cross over the truck, spinning while the player's guns are on it.
 void AddTargetMarker(engine::Scene& scene, engine::GameObject& truck, EnemyManager& em, float height) {
   engine::GameObject& marker = Child(scene, truck, "TargetMarker", {0, height, 0});
@@ -183,8 +194,10 @@ engine::ObjectTemplate CombatEnemy(const TruckStyle& style, engine::TruckTuning 
     const float roof = RoofHeight(tuning);
     AddEnemyWeapons(scene, truck, em, tuning, roof);
     FitEnemyWeapons(scene, em);
-    AddHealthBar(scene, truck, em, roof + 0.7f);
-    AddTargetMarker(scene, truck, em, roof + 1.6f);
+    // Over the cab, bottom to top: the health bar, the place label, the name, the target marker.
+    AddHealthBar(scene, truck, em, roof + 0.3f);
+    AddNameLabel(scene, truck, em, tuning.name, roof + 1.3f);
+    AddTargetMarker(scene, truck, em, roof + 2.0f);
     SetLayerDeep(truck, layers::OpponentTruck(slot));
     return truck;
   };

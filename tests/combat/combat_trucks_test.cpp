@@ -63,6 +63,9 @@ TEST_F(CombatTrucksTest, EnemiesHaveTheirOwnNumbersPaintBarsAndMarkers) {
     EXPECT_FALSE(em->enemy_Healthpnl->activeSelf()) << "the event set-up shows the bar: " << truck.name();
     EXPECT_FALSE(em->Weapons->activeSelf()) << "armed at the green light: " << truck.name();
     EXPECT_FALSE(em->Enemytargetimage->activeSelf()) << truck.name();
+    ASSERT_TRUE(em->enemyUIname) << truck.name();
+    EXPECT_FALSE(em->enemyUIname->text.empty()) << truck.name();
+    EXPECT_FALSE(em->enemyUIname->gameObject().activeSelf()) << "the spawner shows the name: " << truck.name();
     EXPECT_EQ(em->torqueSpeed.size(), 4u);
     EXPECT_EQ(em->_topspeed.size(), 2u);
     em->EnemyHealth->Show(0.2f, HealthColour::Red);

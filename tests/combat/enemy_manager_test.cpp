@@ -2,6 +2,7 @@
 // level, laps and the stop, water's global drift, and the stand-in enemy.
 #include <gtest/gtest.h>
 
+#include "combat/Damageable.h"
 #include "combat/EnemyDummyManager.h"
 #include "combat/EnemyWeapon.h"
 #include "platform/vehicle/TruckTuning.h"
@@ -162,6 +163,20 @@ TEST(EnemyManager, TheFinishLineStopsItsControllerAndItsGuns) {
   EXPECT_NE(e.em->Rb->constraints(), engine::kFreezePosition);
   e.fx->RunFor(0.2);
   EXPECT_EQ(e.em->Rb->constraints(), engine::kFreezePosition);
+}
+
+TEST(EnemyManager, DrivingIntoAMineBlowsItUpAndLeavesTheTruckWhole) {
+  EnemyScene e;
+  engine::Scene& s = e.fx->scene();
+  engine::Collider& volume = test::Trigger(s, "Mines", "Mine");
+  auto& mine = volume.gameObject().AddComponent<Damageable>();
+  mine.flame = &test::Part(s, volume.gameObject(), "Flame");
+  mine.mainmodel = {&test::Part(s, volume.gameObject(), "Model")};
+  e.em->OnTriggerEnter(volume);
+  EXPECT_FALSE(mine.flame->activeSelf());
+  EXPECT_FALSE(mine.mainmodel[0]->activeSelf());
+  EXPECT_TRUE(e.gm->Saw("destroybarrel Mine"));
+  EXPECT_FLOAT_EQ(e.em->health.points, 100);
 }
 
 TEST(EnemyManager, WaterTurnsEveryTrucksHandlingToDriftUntilItLeaves) {
