@@ -194,11 +194,10 @@ engine::ObjectTemplate CombatEnemy(const TruckStyle& style, engine::TruckTuning 
     const float roof = RoofHeight(tuning);
     AddEnemyWeapons(scene, truck, em, tuning, roof);
     FitEnemyWeapons(scene, em);
-    // Over the cab and its roof launcher, bottom to top: the health bar, the place label, the
-    // name, the target marker.
-    AddHealthBar(scene, truck, em, roof + 0.7f);
-    AddNameLabel(scene, truck, em, tuning.name, roof + 1.7f);
-    AddTargetMarker(scene, truck, em, roof + 2.4f);
+    // Over the cab, bottom to top: the health bar, the place label, the name, the target marker.
+    AddHealthBar(scene, truck, em, roof + 0.3f);
+    AddNameLabel(scene, truck, em, tuning.name, roof + 1.3f);
+    AddTargetMarker(scene, truck, em, roof + 2.0f);
     SetLayerDeep(truck, layers::OpponentTruck(slot));
     return truck;
   };
