@@ -226,6 +226,17 @@ TEST_F(WeaponKeysTest, TheFireKeyHoldsTheTurretsGunAndTheOtherKeysPressOnce) {
   EXPECT_EQ(Saved(event, keys::kMissiles), 4);
 }
 
+TEST_F(WeaponKeysTest, TheWeaponButtonsNameTheKeysBoundNow) {
+  input.BindKey(engine::Action::Missile, engine::Key::M);
+  Fit(event, {keys::kLauncher, keys::kBarrelGun});
+  StartAtGreen(event);
+  const auto caption = [](const engine::Ref<engine::Button>& button) {
+    return button->gameObject().GetComponentInChildren<engine::Text>()->text;
+  };
+  EXPECT_EQ(caption(event.gm().missile), "MISSILE\nM");
+  EXPECT_EQ(caption(event.gm().barrelGun), "CANNON\nG");
+}
+
 TEST_F(WeaponKeysTest, APausedGameFiresNothing) {
   Fit(event, {keys::kManualGun, keys::kLauncher});
   mt::PlayerManager& truck = StartAtGreen(event);
@@ -262,6 +273,7 @@ TEST(AutoGunner, GuidedMissilesWaitForTheTargetInRangeAndTheShieldForABadHurt) {
   EnemyAhead(event, 30.0f);
   event.game.fx.RunFor(0.5);
   EXPECT_EQ(Saved(event, keys::kGuidedMissiles), 4);
+  EXPECT_TRUE(event.gm().alertText->text.empty()) << "nor during the reload";
 
   EXPECT_FALSE(truck.shield);
   truck.health.fraction = 0.6f;
