@@ -5,6 +5,7 @@
 #include "combat/weapons/WeaponSight.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/vehicle/Vehicle.h"
 
 namespace mt {
 namespace {
@@ -26,7 +27,9 @@ bool TargetWithin(const PlayerManager& truck, float range) {
 void AutoGunner::Update() {
   PlayerManager* truck = gameObject().GetComponent<PlayerManager>();
   if (!truck) return;
-  if (truck->die || truck->RaceFinish) {
+  // Before the green light, and once the event is decided, the weapons rest with the wheel.
+  const auto* car = gameObject().GetComponent<engine::CarController>();
+  if (!car || !car->canControl || truck->die || truck->RaceFinish) {
     Hold(*truck, false, false);
     return;
   }

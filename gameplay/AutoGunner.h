@@ -3,7 +3,8 @@
 // automatic fire on while it has bullets, the turret's gun and the barrel gun held while their
 // muzzles see an enemy or a mine, a guided missile when the target is in its range, a plain
 // missile when the launcher sees an enemy, and the shield once the truck is badly hurt. It
-// presses the same routines as the player's buttons, so every gate of the weapons holds.
+// presses the same routines as the player's buttons, so every gate of the weapons holds, and
+// like the player it fires only while the truck is in hand (from the green light to the finish).
 #include "platform/core/Component.h"
 
 namespace mt {

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputState.h"
+#include "platform/vehicle/Vehicle.h"
 
 namespace mt {
 namespace {
@@ -31,7 +32,9 @@ void WeaponKeys::Awake() {
 
 void WeaponKeys::Update() {
   const engine::InputState& input = engine::InputState::Get();
-  const bool running = time().timeScale() > 0.0f;
+  // Nothing fires while the game is paused, before the green light or once the truck is stopped.
+  const auto* car = gameObject().GetComponent<engine::CarController>();
+  const bool running = time().timeScale() > 0.0f && car && car->canControl;
   HoldGun(running && input.held(Action::Fire));
   HoldBarrel(running && input.held(Action::BarrelFire));
   PlayerManager* truck = gameObject().GetComponent<PlayerManager>();

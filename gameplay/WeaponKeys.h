@@ -2,7 +2,8 @@
 // The weapon keys and pad buttons on the player's combat truck: the fire keys work while held
 // (the turret's gun and the barrel gun), the others once a press (a missile, a guided missile,
 // automatic fire on or off, the shield). They press the same routines as the HUD's weapon
-// buttons. A paused game fires nothing, and a fire key held into the pause is let go.
+// buttons. Nothing fires while the game is paused or the truck is out of the player's hands
+// (before the green light, after the finish); a fire key held into that is let go.
 #include <array>
 #include <cstdint>
 

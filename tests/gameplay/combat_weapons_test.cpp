@@ -247,6 +247,22 @@ TEST_F(WeaponKeysTest, APausedGameFiresNothing) {
   EXPECT_EQ(Saved(event, keys::kMissiles), 5);
 }
 
+TEST(AutoGunner, NothingFiresBeforeTheGreenLight) {
+  EventScene event;
+  for (const auto key : kEveryWeapon) event.store().SetInt(key, 1);
+  Fit(event, {});
+  event.store().SetInt(keys::kAutoController, 1);
+  event.game.options.level = [](mt::LevelData& l) { l.TotalEnemies = 1; };
+  event.Start(keys::kModeCombat, 41);
+  event.gm().playermanager->gameObject().AddComponent<mt::AutoGunner>();
+  EnemyAhead(event, 30.0f);
+  event.game.fx.RunFor(1.5);
+  for (const auto key : {keys::kManualGunBullets, keys::kBarrelGunBullets, keys::kAutoGunBullets})
+    EXPECT_EQ(Saved(event, key), 50) << key;
+  EXPECT_EQ(Saved(event, keys::kGuidedMissiles), 5);
+  EXPECT_FALSE(event.gm().playermanager->autoFireOn);
+}
+
 TEST(AutoGunner, TheComputerShootsWhatIsInItsSights) {
   EventScene event;
   Fit(event, {keys::kManualGun, keys::kBarrelGun});
