@@ -23,6 +23,7 @@
 #include "startup/SceneIndex.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FreshRun.h"
+#include "tests/support/FullLoadout.h"
 
 namespace {
 
@@ -45,16 +46,6 @@ void PrintTo(const CombatLevel& l, std::ostream* out) { *out << "combat " << l.l
 
 constexpr int kFramesPerSecond = 60;
 
-/// Every weapon fitted, with what a player who has shopped for a while would carry.
-void FitEveryWeapon(engine::SaveStore& store) {
-  namespace k = mt::keys;
-  for (const auto key : {k::kManualGun, k::kBarrelGun, k::kAutoGun, k::kLauncher, k::kGuidedLauncher, k::kShield})
-    store.SetInt(key, 1);
-  for (const auto key : {k::kManualGunBullets, k::kBarrelGunBullets, k::kAutoGunBullets}) store.SetInt(key, 150);
-  store.SetInt(k::kMissiles, 10);
-  store.SetInt(k::kGuidedMissiles, 10);
-}
-
 class DriveEveryCombatLevel : public ::testing::TestWithParam<CombatLevel> {};
 
 TEST_P(DriveEveryCombatLevel, TheAutopilotPlaysItToItsEnd) {
@@ -65,7 +56,7 @@ TEST_P(DriveEveryCombatLevel, TheAutopilotPlaysItToItsEnd) {
   fx.store().SetString(mt::keys::kRace, mt::keys::kModeCombat);
   fx.store().SetInt(mt::keys::kCurrentLevel, played.level);
   fx.store().SetInt(mt::keys::kAutoController, 1);  // no controller prompt
-  FitEveryWeapon(fx.store());
+  mt::test::FitEveryWeapon(fx.store());
   mt::RunWide().env = played.level % 6;  // every location gets a combat level
   mt::RunWide().autopilot = true;
   fx.engine().LoadScene(mt::kSceneGameplay);
