@@ -1,5 +1,6 @@
 // Speed of a headless combat event: the last combat level (a combat sprint against four enemy
-// trucks) from the green light on, with the computer driver on the player's truck. The figure
+// trucks) from the green light on, with the computer driver on the player's truck and working
+// every weapon it carries. The figure
 // is game time over wall time ("speedup"); the race runs near 300x, combat should stay above 200x.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "startup/RunWide.h"
 #include "startup/SaveKeys.h"
 #include "startup/SceneIndex.h"
+#include "tests/support/FullLoadout.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ void BM_CombatEventFourEnemies(benchmark::State& state) {
     game.store().SetString(mt::keys::kRace, mt::keys::kModeCombat);
     game.store().SetInt(mt::keys::kCurrentLevel, kFourEnemyLevel);
     game.store().SetInt(mt::keys::kAutoController, 1);
+    mt::test::FitEveryWeapon(game.store());
     game.LoadScene(mt::kSceneGameplay);
     game.ApplyPendingLoad();
     for (int frame = 0; frame < kToGreenFrames; ++frame) game.RunFrame(kStep);

@@ -30,4 +30,16 @@ void AmmoStock::Refill(Ammo ammo, int rounds, engine::SaveStore& store) {
   store.SetInt(kSaveKeys[Index(ammo)], magazine.count);
 }
 
+bool AmmoStock::Spend(Ammo ammo, engine::SaveStore& store) {
+  Magazine& magazine = magazines_[Index(ammo)];
+  magazine.count -= 1;
+  const bool last = magazine.count <= 0;
+  if (last) {
+    magazine.count = 0;
+    magazine.empty = true;
+  }
+  store.SetInt(kSaveKeys[Index(ammo)], magazine.count);
+  return last;
+}
+
 }  // namespace mt

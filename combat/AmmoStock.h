@@ -23,6 +23,9 @@ class AmmoStock {
   void LoadSaved(const engine::SaveStore& store);
   /// Adds `rounds` (a pickup), clears the empty flag and saves the new count.
   void Refill(Ammo ammo, int rounds, engine::SaveStore& store);
+  /// Takes one round (a shot or a launch) and saves the new count; the last one leaves the
+  /// weapon empty with 0 saved. True when it was the last.
+  bool Spend(Ammo ammo, engine::SaveStore& store);
 
   const Magazine& operator[](Ammo ammo) const { return magazines_[Index(ammo)]; }
 

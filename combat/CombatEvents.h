@@ -47,6 +47,10 @@ class ArmedEvents : public CombatEvents {
   virtual int CountEnemyDown() = 0;
   /// Shows the enemy-destroyed panel for 2 seconds.
   virtual void Enemydestroy() = 0;
+  /// A player's missile hit something: the missile blast sounds now and again half a second later.
+  virtual void PlayMissileSound() = 0;
+  /// An enemy missile hit something: the missile blast sounds once.
+  virtual void playmissileAgain() = 0;
 };
 
 }  // namespace mt

@@ -33,11 +33,20 @@ class CombatHud {
   virtual void ShowMissiles(int missiles) = 0;
   /// The automatic gun has bullets again: its button shows ready (white).
   virtual void ShowAutogunReady() = 0;
+  /// Automatic fire is off, or on with no bullets: its button shows stopped (red).
+  virtual void ShowAutogunStopped() = 0;
   /// The guided launcher has missiles again: its button shows ready (white).
   virtual void ShowGuidedMissileReady() = 0;
 
   /// The kills label, with the enemies destroyed so far this run ("Kill =2").
   virtual void ShowKills(int kills) = 0;
+
+  /// How full the automatic gun's lock-on gauge (Aimui) is, 0..1.
+  virtual float LockOnGauge() const = 0;
+  /// Fills the lock-on gauge to `fill` (0..1).
+  virtual void SetLockOnGauge(float fill) = 0;
+  /// The line under the gauge (Aimuitxt): "enemy locked", or empty to clear it.
+  virtual void ShowLockOnText(std::string text) = 0;
 
  protected:
   ~CombatHud() = default;

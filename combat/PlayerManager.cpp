@@ -9,6 +9,7 @@
 #include "combat/EnemyManager.h"
 #include "combat/HitSparks.h"
 #include "combat/Sheild.h"
+#include "combat/weapons/WeaponSight.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -88,7 +89,9 @@ void PlayerManager::checkgunPos() {
     GunFacesForward();
     return;
   }
-  const glm::vec3 target = closetEnemy->transform().position();
+  // The middle of its body: a truck's origin is down at its wheels, and a turret aimed there
+  // looks at the road under it.
+  const glm::vec3 target = AimPoint(*closetEnemy);
   if (_ActivatedGun) _ActivatedGun->transform().LookAt(target);
   if (Gun_Yaxes) Gun_Yaxes->transform().LookAt(target);
 }

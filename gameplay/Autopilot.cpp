@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include "combat/PlayerManager.h"
+#include "gameplay/AutoGunner.h"
 #include "gameplay/LevelData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -25,6 +27,11 @@ int WaypointAhead(const std::vector<glm::vec3>& points, bool closedLoop, const g
   return beyond ? int(last ? 0 : nearest + 1) : int(nearest);
 }
 
+AutoGunner& GunnerOf(engine::GameObject& truck) {
+  if (auto* gunner = truck.GetComponent<AutoGunner>()) return *gunner;
+  return truck.AddComponent<AutoGunner>();
+}
+
 }  // namespace
 
 bool Autopilot::TakeOver(engine::GameObject& truck, const LevelData& level) {
@@ -41,6 +48,7 @@ bool Autopilot::TakeOver(engine::GameObject& truck, const LevelData& level) {
   driver->currentWaypoint = WaypointAhead(route.Points(), route.closedLoop, truck.transform().position());
   driver->setEnabled(true);
   if (auto* hands = truck.GetComponent<engine::PlayerDriver>()) hands->setEnabled(false);
+  if (truck.GetComponent<PlayerManager>()) GunnerOf(truck).setEnabled(true);
   engine::log::Info("autopilot drives '", truck.name(), "'");
   return true;
 }
@@ -48,6 +56,7 @@ bool Autopilot::TakeOver(engine::GameObject& truck, const LevelData& level) {
 void Autopilot::Release(engine::GameObject& truck) {
   if (auto* driver = truck.GetComponent<engine::AIDriver>()) driver->setEnabled(false);
   if (auto* hands = truck.GetComponent<engine::PlayerDriver>()) hands->setEnabled(true);
+  if (auto* gunner = truck.GetComponent<AutoGunner>()) gunner->setEnabled(false);
   engine::log::Info("autopilot hands '", truck.name(), "' back to the player");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The autopilot: the player's truck driven by the computer driver along its level's route
-// (quick play with --autopilot, the profile race, the end-to-end tests, scripted play).
+// (quick play with --autopilot, the profile race, the end-to-end tests, scripted play). On an
+// armed truck the computer also works the weapons (AutoGunner).
 namespace engine {
 class GameObject;
 }

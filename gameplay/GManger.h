@@ -65,6 +65,8 @@ class CarPositioning;
 class PlayerManager;
 class EnemyManager;
 
+class CameraShake;
+
 class GManger : public ArmedEvents, public RaceHud, public CombatHud {
  public:
   // --- Levels and mode (start) ----------------------------------------------------------------
@@ -82,6 +84,7 @@ class GManger : public ArmedEvents, public RaceHud, public CombatHud {
   engine::Ref<LapTimeManager> lapTime_manager;
   engine::Ref<AudioManager> AManager;
   engine::Ref<engine::DrivingCamera> Rcam;
+  engine::Ref<CameraShake> cameraShake;  // on the driving view; blasts near the player shake it
   engine::Ref<engine::GameObject> animcam;  // intro camera with a SmoothFollow
   engine::Ref<engine::GameObject> currentvehicle;
   engine::Ref<PlayerRace_Manager> racemanager;
@@ -130,6 +133,10 @@ class GManger : public ArmedEvents, public RaceHud, public CombatHud {
   engine::Ref<engine::Slider> carshield;
   engine::Ref<engine::Image> playerHealthBar;  // the filled bar inside playerhealth
   engine::Ref<engine::Text> alertText;         // the alert line over the HUD
+  engine::Ref<engine::Image> Aimui;            // the automatic gun's lock-on gauge (filled image)
+  engine::Ref<engine::Text> Aimuitxt;          // the line under the gauge ("enemy locked")
+  /// The blast a player's missile makes where it lands.
+  std::shared_ptr<engine::AudioClip> missileBlastClip;
   /// The kills label, with {n} for the enemies destroyed.
   std::string killsCaption = "Kill ={n}";
   /// The burnt body a destroyed enemy truck shows.
@@ -260,6 +267,17 @@ class GManger : public ArmedEvents, public RaceHud, public CombatHud {
   void AutoFireOn();
   /// The shield button: puts the shield bubble up and shows its slider.
   void SheildOn();
+  /// The missile buttons: one plain missile; one guided missile at the target.
+  void missileFire();
+  void GuidedMissile();
+  /// The turret's and the barrel gun's fire buttons held and let go.
+  void gunFire();
+  void stopfire();
+  void BarrelFire();
+  void Barrelstop();
+  /// A click on a fire button: a short burst, let go by itself.
+  void GunBurst();
+  void BarrelBurst();
   /// Survival: enemy slot `car` comes back a second later.
   void SetdestroycarNumber(int car);
   void RespawnMethod();
@@ -351,6 +369,10 @@ class GManger : public ArmedEvents, public RaceHud, public CombatHud {
   void FreezeEnemyPosEnemyMode() override;
   void RemoveEnemy(const engine::GameObject& enemy) override;
   int CountEnemyDown() override;
+  void PlayMissileSound() override;
+  void playmissileAgain() override;
+  /// The missile blast's sound once more, as it rolls back off the hills.
+  void MissileEcho();
 
   // The combat HUD as the armed trucks' reports change it.
   void ShowPlayerHealth(float fill, HealthColour colour) override;
@@ -363,8 +385,12 @@ class GManger : public ArmedEvents, public RaceHud, public CombatHud {
   void ShowManualGunBullets(int bullets) override;
   void ShowMissiles(int missiles) override;
   void ShowAutogunReady() override;
+  void ShowAutogunStopped() override;
   void ShowGuidedMissileReady() override;
   void ShowKills(int kills) override;
+  float LockOnGauge() const override;
+  void SetLockOnGauge(float fill) override;
+  void ShowLockOnText(std::string text) override;
 
   // The driving HUD as the trucks' reports change it.
   void ShowLaps(int lap, int laps) override;

@@ -7,6 +7,7 @@
 #include "combat/EnemyManager.h"
 #include "combat/HealthBar.h"
 #include "combat/PlayerManager.h"
+#include "gameplay/CameraShake.h"
 #include "gameplay/GManger.h"
 #include "gameplay/GMangerShared.h"
 #include "gameplay/LevelData.h"
@@ -62,8 +63,11 @@ void SetUpPlayerWeapons(GManger& gm, PlayerManager& truck, const LevelData* leve
   if (guns) Show(truck._ActivatedGun, true);
   if (guns && level) ShowLevelPickups(level->levelBullets);
   if ((truck.launcherbool || truck.guidedMissile) && level) ShowLevelPickups(level->levelaunchers);
-  if (truck.AutomaticGun)
+  if (truck.AutomaticGun) {
+    gm.SetLockOnGauge(0.0f);
+    ShowWidget(gm.Aimui, true, "Aimui");
     SetUpWeapon(gm.autogun, "autogun", gm.autoGunBullets, "autoGunBullets", ammo[Ammo::AutoGun], true);
+  }
   if (truck.ManualGun)
     SetUpWeapon(gm.manualgun, "manualgun", gm.manualgunbullets, "manualgunbullets", ammo[Ammo::ManualGun], false);
   if (truck.barrelgun)
@@ -74,6 +78,7 @@ void SetUpPlayerWeapons(GManger& gm, PlayerManager& truck, const LevelData* leve
     SetUpWeapon(gm.guidedMissile_Button, "guidedMissile_Button", gm._missile, "_missile",
                 ammo[Ammo::GuidedMissiles], true);
   if (truck.carShield) ShowWidget(gm.Sheild, true, "Sheild");
+  FitPlayerWeapons(truck, gm.currentlevel);
 }
 
 /// The stage is the player's: the survival countdown ran out with the truck still running, or
@@ -136,20 +141,7 @@ void GManger::AimAtTarget() {
 void GManger::MissionComplete() { WinTheStage(*this); }
 
 void GManger::StopPlayerAutoFire() {
-  if (playermanager) playermanager->autoFireOn = false;
-}
-
-void GManger::AutoFireOn() {
-  if (!playermanager) return;
-  playermanager->autoFireOn = !playermanager->autoFireOn;
-  if (!playermanager->autoFireOn) TintButton(autogun, kEmptyTint, "autogun");
-  else if (!playermanager->ammo[Ammo::AutoGun].empty) TintButton(autogun, kReadyTint, "autogun");
-}
-
-void GManger::SheildOn() {
-  if (!playermanager) return;
-  Show(playermanager->carSheild, true);
-  ShowShieldSlider(true);
+  if (playermanager) SilencePlayerWeapons(*playermanager);
 }
 
 void GManger::FreezeEnemyPosEnemyMode() {
@@ -164,6 +156,7 @@ void GManger::RemoveEnemy(const engine::GameObject& enemy) {
   const auto before = Totalenemy.size();
   std::erase_if(Totalenemy, [&enemy](const auto& ref) { return ref.get() == &enemy; });
   if (Totalenemy.size() == before) return;  // already gone: a hit on the wreck
+  if (cameraShake) cameraShake->Shake();
   if (&enemy == TempCurrentEnemies1.get() && IsLevelType(CurrentLevelData() ? CurrentLevelData()->levelindex : -1,
                                                          LevelType::CombatTarget))
     Invoke("MissionComplete", kTargetWinDelaySeconds);
@@ -178,6 +171,7 @@ int GManger::CountEnemyDown() { return ++RunWide().enemyDown; }
 void GManger::CombatLevelFinish() {
   if (!currentvehicle) return;
   if (auto* controller = ControllerOf(currentvehicle)) controller->canControl = false;
+  if (playermanager) SilencePlayerWeapons(*playermanager);
   for (const auto& enemy : Totalenemy) {
     if (auto* controller = ControllerOf(enemy)) controller->canControl = false;
     if (EnemyManager* manager = EnemyOf(enemy)) {

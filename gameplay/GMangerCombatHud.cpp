@@ -1,5 +1,7 @@
 // GManger: the combat HUD as the armed trucks' reports change it: the player's health bar, the
-// shield slider, the alert line, the ammunition counts, the weapon buttons and the kills label.
+// shield slider, the alert line, the ammunition counts, the weapon buttons, the lock-on gauge
+// and the kills label.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -52,8 +54,19 @@ void GManger::ShowMissiles(int missiles) { SetLabel(_missile, std::to_string(mis
 
 void GManger::ShowAutogunReady() { TintButton(autogun, kReadyTint, "autogun"); }
 
+void GManger::ShowAutogunStopped() { TintButton(autogun, kEmptyTint, "autogun"); }
+
 void GManger::ShowGuidedMissileReady() { TintButton(guidedMissile_Button, kReadyTint, "guidedMissile_Button"); }
 
 void GManger::ShowKills(int kills) { SetLabel(enemykilled, FillCaption(killsCaption, kills, 0), "enemykilled"); }
+
+float GManger::LockOnGauge() const { return Aimui ? Aimui->fillAmount : 0.0f; }
+
+void GManger::SetLockOnGauge(float fill) {
+  if (Aimui) Aimui->fillAmount = std::clamp(fill, 0.0f, 1.0f);
+  else engine::log::Warn("GManger: the lock-on gauge 'Aimui' is not set");
+}
+
+void GManger::ShowLockOnText(std::string text) { SetLabel(Aimuitxt, std::move(text), "Aimuitxt"); }
 
 }  // namespace mt

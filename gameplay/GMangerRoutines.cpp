@@ -50,6 +50,16 @@ constexpr std::pair<const char*, Routine> kHudAndFinishRoutines[] = {
     // Combat.
     {"AutoFireOn", &GManger::AutoFireOn},
     {"SheildOn", &GManger::SheildOn},
+    {"missileFire", &GManger::missileFire},
+    {"GuidedMissile", &GManger::GuidedMissile},
+    {"gunFire", &GManger::gunFire},
+    {"stopfire", &GManger::stopfire},
+    {"BarrelFire", &GManger::BarrelFire},
+    {"Barrelstop", &GManger::Barrelstop},
+    {"GunBurst", &GManger::GunBurst},
+    {"BarrelBurst", &GManger::BarrelBurst},
+    {"playmissileAgain", &GManger::playmissileAgain},
+    {"MissileEcho", &GManger::MissileEcho},
     {"MissionComplete", &GManger::MissionComplete},
     {"RespawnMethod", &GManger::RespawnMethod},
     // Lap bookkeeping.

@@ -22,6 +22,7 @@ namespace mt {
 
 class GManger;
 class LevelData;
+class PlayerManager;
 
 /// The event's mode and xtreme phase, from the saved "Race" and "xtrememode".
 EventMode ModeOf(const GManger& gm);
@@ -80,6 +81,13 @@ inline constexpr glm::vec4 kReadyTint{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kEmptyTint{0.9f, 0.2f, 0.15f, 1.0f};
 /// Tints the image of a weapon button.
 void TintButton(const engine::Ref<engine::Button>& button, const glm::vec4& tint, std::string_view what);
+
+// --- The player's weapons ------------------------------------------------------------------
+/// Switches on the truck's weapons the loadout fits (the rest off), with the softer turret and
+/// barrel gun of levels 41..51.
+void FitPlayerWeapons(PlayerManager& truck, int level);
+/// The event is over for the player's guns and launcher: they stop and switch off.
+void SilencePlayerWeapons(PlayerManager& truck);
 
 /// The name the player's truck races under: the saved one, or the default while none is given.
 std::string DriverName(const GManger& gm);

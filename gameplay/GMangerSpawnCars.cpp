@@ -2,10 +2,12 @@
 // and combat events: the opponents on their spawn points with their routes and markers, the
 // player's truck on its own with the player's hands (or the autopilot) on it.
 #include "gameplay/Autopilot.h"
+#include "combat/PlayerManager.h"
 #include "gameplay/GManger.h"
 #include "gameplay/GMangerShared.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/SavedIndex.h"
+#include "gameplay/WeaponKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/PlayerDriver.h"
@@ -88,6 +90,7 @@ void DriveWithPlayersHands(GManger& gm, engine::GameObject& car, const LevelData
   driver.onReset.push_back([manager] {
     if (manager) manager->CarResetBtn();
   });
+  if (car.GetComponent<PlayerManager>()) car.AddComponent<WeaponKeys>();
   if (RunWide().autopilot) Autopilot::TakeOver(car, level);
 }
 

@@ -10,6 +10,7 @@
 #include "content/common/Layers.h"
 #include "content/scenes/GameplayTrucks.h"
 #include "content/scenes/TruckParts.h"
+#include "content/scenes/WeaponParts.h"
 #include "content/trucks/CombatRoster.h"
 #include "content/trucks/TruckMaterials.h"
 #include "content/trucks/TruckStyle.h"
@@ -112,6 +113,7 @@ engine::ObjectTemplate CombatTruck(const TruckStyle& style, engine::TruckTuning 
     pm.carBody = BodyRenderer(truck, mats.body.get());
     pm.carblastSound = &Bang(truck);
     AddTurret(scene, truck, pm, roof);
+    FitPlayerWeapons(scene, truck, pm, tuning, roof);
     AddShieldBubble(scene, truck, pm, tuning);
     AddEngineSound(scene, truck);
     SetLayerDeep(truck, layers::kPlayerTruck);
@@ -191,6 +193,7 @@ engine::ObjectTemplate CombatEnemy(const TruckStyle& style, engine::TruckTuning 
     em.hitSparks = SparkEffectTemplate();
     const float roof = RoofHeight(tuning);
     AddEnemyWeapons(scene, truck, em, tuning, roof);
+    FitEnemyWeapons(scene, em);
     // Over the cab, bottom to top: the health bar, the place label, the name, the target marker.
     AddHealthBar(scene, truck, em, roof + 0.3f);
     AddNameLabel(scene, truck, em, tuning.name, roof + 1.3f);

@@ -38,6 +38,7 @@ void BuildManagerAudio(engine::Scene& scene, engine::GameObject& managerObject, 
 void BuildGameplayAudio(engine::Scene& scene, engine::GameObject& managerObject, AudioManager& audio, GManger& gm) {
   BuildManagerAudio(scene, managerObject, audio);
   gm.playermissileSound = &Source(scene, managerObject, "playermissileSound");
+  gm.missileBlastClip = engine::SharedGameClips().explosion;
   gm.AManager = &audio;
 }
 

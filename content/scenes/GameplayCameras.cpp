@@ -4,6 +4,7 @@
 #include "content/common/Layers.h"
 #include "content/locations/SettleOnGround.h"
 #include "content/scenes/BackViewMount.h"
+#include "gameplay/CameraShake.h"
 #include "gameplay/GManger.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -74,6 +75,7 @@ void BuildCameras(engine::Scene& scene, GManger& gm) {
   engine::DrivingCamera& driving = MakeChaseCamera(scene);
   gm.Rcam = &driving;
   engine::Transform& rig = driving.transform();
+  gm.cameraShake = &driving.camera()->gameObject().AddComponent<CameraShake>();
   // Off until the start lights are done: the intro camera shows the scene till then.
   driving.camera()->setEnabled(false);
 

@@ -66,6 +66,8 @@ const std::vector<HudField<GManger>>& GMangerHudFields() {
         {"driving", "barrelBullets",        K::Text,          &G::barrelBullets},
         {"driving", "_missile",             K::Text,          &G::_missile},
         {"driving", "alertText",            K::Text,          &G::alertText},
+        {"driving", "Aimui",                K::Image,         &G::Aimui},
+        {"driving", "Aimuitxt",             K::Text,          &G::Aimuitxt},
         {"driving", "canvas",               K::Object,        &G::canvas},
         {"driving", "canvas",               K::MobileButtons, &G::mobileButton},
         {"driving", "canvasBtn",            K::Object,        &G::canvasBtn},

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::array<std::string_view, kActionCount> kNames{
     "throttle", "brake",   "steer_left", "steer_right", "handbrake",  "nitro",      "fire",     "reset", "pause",
-    "gear_up",  "gear_down", "menu_up",  "menu_down",   "menu_left",  "menu_right", "menu_submit", "menu_back",
+    "gear_up",  "gear_down", "barrel_fire", "missile", "guided_missile", "auto_fire", "shield", "menu_up",  "menu_down",   "menu_left",  "menu_right", "menu_submit", "menu_back",
     "menu_next", "menu_previous"};
 
 }  // namespace

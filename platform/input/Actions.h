@@ -12,6 +12,8 @@ namespace engine {
 enum class Action : std::uint8_t {
   // Driving.
   Throttle, Brake, SteerLeft, SteerRight, Handbrake, Nitro, Fire, Reset, Pause, GearUp, GearDown,
+  // The armed truck's other weapons (Fire is its turret's gun).
+  BarrelFire, Missile, GuidedMissile, AutoFire, Shield,
   // Menus.
   MenuUp, MenuDown, MenuLeft, MenuRight, MenuSubmit, MenuBack,
   // The focus to the next / previous widget in reading order (Tab, Shift+Tab, the shoulders).

@@ -1,7 +1,9 @@
 #pragma once
 // Which keys and pad controls trigger each action. The defaults suit both hands on the keyboard
 // (arrows or W-A-S-D to drive; nitro on Left Shift and fire on Left Ctrl or F, on separate rows
-// of the key matrix so they register together with the steering keys) and an Xbox-style pad.
+// of the key matrix so they register together with the steering keys; the other weapons on
+// G, C, V, T and H, in reach of the left hand) and an Xbox-style pad (weapons on the shoulders,
+// the stick clicks and Back).
 #include <array>
 #include <string>
 #include <vector>

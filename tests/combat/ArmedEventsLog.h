@@ -75,6 +75,8 @@ class ArmedEventsLog : public ArmedEvents, public RaceHud, public CombatHud {
   }
   int CountEnemyDown() override { return ++kills; }
   void Enemydestroy() override { Note("Enemydestroy"); }
+  void PlayMissileSound() override { Note("PlayMissileSound"); }
+  void playmissileAgain() override { Note("playmissileAgain"); }
   // RaceHud
   void ShowLaps(int lap, int laps) override { Note("Laps " + std::to_string(lap) + "/" + std::to_string(laps)); }
   void ShowCheckpoints(int passed, int all) override {
@@ -107,13 +109,19 @@ class ArmedEventsLog : public ArmedEvents, public RaceHud, public CombatHud {
   void ShowMissiles(int n) override { Note("Missiles " + std::to_string(n)); }
   void ShowAutogunReady() override { Note("AutogunReady"); }
   void ShowGuidedMissileReady() override { Note("GuidedMissileReady"); }
+  void ShowAutogunStopped() override { Note("AutogunStopped"); }
   void ShowKills(int n) override { Note("Kills " + std::to_string(n)); }
+  float LockOnGauge() const override { return lockOn; }
+  void SetLockOnGauge(float fill) override { lockOn = fill; }
+  void ShowLockOnText(std::string text) override { lockOnText = std::move(text); }
 
   float healthFill = -1.0f;
   HealthColour healthColour = HealthColour::Green;
   float sliderMax = 0.0f;
   std::vector<int> sliderReadings;
   std::optional<float> gauge = 3.0f;
+  float lockOn = 0.0f;
+  std::string lockOnText;
 
  private:
   void Note(std::string call) { calls.push_back(std::move(call)); }

@@ -247,7 +247,7 @@ TEST_F(PlayerManagerTest, TheGunsTakeTheNearestEnemyAndTheEarlierOneOnATie) {
   EXPECT_TRUE(c->Enemytargetimage->activeSelf());
   EXPECT_FALSE(a->Enemytargetimage->activeSelf());
   const glm::vec3 aim = pm->_ActivatedGun->transform().forward();
-  EXPECT_NEAR(aim.z, -1.0f, 1e-4) << "the turret swings round to it";
+  EXPECT_LT(aim.z, -0.95f) << "the turret swings round to it (aimed at its body, a little above the road)";
 
   pm->autoFireOn = false;
   fx->RunFrames(1);

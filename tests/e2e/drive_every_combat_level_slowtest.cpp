@@ -2,10 +2,8 @@
 // with the computer driver on the player's combat truck: sprints, laps and checkpoint runs end
 // at their line, survival stages with their countdown, target levels with the target down.
 //
-// The player's guns arrive with the weapons; until then a target level can only end by its
-// target being destroyed, so this test fires the shots the guns would: while the target is in
-// range, a 10-damage hit each second through the enemy truck's own damage call (the one the
-// guns use), until the target is down. Nothing else of the event is helped along.
+// The truck carries every weapon with a fair stock of ammunition, and the computer driver works
+// them as it drives: target levels are won by shooting the target down.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +23,7 @@
 #include "startup/SceneIndex.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FreshRun.h"
+#include "tests/support/FullLoadout.h"
 
 namespace {
 
@@ -46,18 +45,6 @@ std::vector<CombatLevel> EveryCombatLevel() {
 void PrintTo(const CombatLevel& l, std::ostream* out) { *out << "combat " << l.level << " type " << l.type; }
 
 constexpr int kFramesPerSecond = 60;
-constexpr float kGunRange = 150.0f;   // metres
-constexpr float kGunDamage = 10.0f;   // a hit each second
-
-/// What the player's guns would do to the target of a target level: one hit a second in range.
-void FireAtTarget(mt::GManger& gm, int frame) {
-  if (frame % kFramesPerSecond != 0 || !gm.TempCurrentEnemies1 || !gm.currentvehicle) return;
-  auto* target = gm.TempCurrentEnemies1->GetComponent<mt::EnemyManager>();
-  if (!target || target->Enemydie) return;
-  const float distance = glm::distance(gm.TempCurrentEnemies1->transform().position(),
-                                       gm.currentvehicle->transform().position());
-  if (distance <= kGunRange) target->Damage(kGunDamage);
-}
 
 class DriveEveryCombatLevel : public ::testing::TestWithParam<CombatLevel> {};
 
@@ -69,6 +56,7 @@ TEST_P(DriveEveryCombatLevel, TheAutopilotPlaysItToItsEnd) {
   fx.store().SetString(mt::keys::kRace, mt::keys::kModeCombat);
   fx.store().SetInt(mt::keys::kCurrentLevel, played.level);
   fx.store().SetInt(mt::keys::kAutoController, 1);  // no controller prompt
+  mt::test::FitEveryWeapon(fx.store());
   mt::RunWide().env = played.level % 6;  // every location gets a combat level
   mt::RunWide().autopilot = true;
   fx.engine().LoadScene(mt::kSceneGameplay);
@@ -81,7 +69,6 @@ TEST_P(DriveEveryCombatLevel, TheAutopilotPlaysItToItsEnd) {
   // Ten minutes of game time is far more than any level needs.
   for (int frame = 0; frame < kFramesPerSecond * 600; ++frame) {
     fx.RunFrames(1);
-    if (target) FireAtTarget(*gm, frame);
     if (gm->raceFinishscreen && gm->raceFinishscreen->activeInHierarchy()) break;
   }
   ASSERT_TRUE(gm->playermanager) << "the player's combat truck is gone";

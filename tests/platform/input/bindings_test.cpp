@@ -44,6 +44,16 @@ TEST(Bindings, DefaultsDriveWithArrowsAndWasd) {
   EXPECT_TRUE(HasPad(b, Action::SteerRight, PadControl::Plus(PadAxis::LeftX)));
 }
 
+TEST(Bindings, EveryWeaponHasAKeyAndAPadButton) {
+  const Bindings b = Bindings::Defaults();
+  for (Action a : {Action::Fire, Action::BarrelFire, Action::Missile, Action::GuidedMissile, Action::AutoFire,
+                   Action::Shield}) {
+    EXPECT_FALSE(b.keys(a).empty()) << engine::ActionName(a);
+    EXPECT_FALSE(b.pad(a).empty()) << engine::ActionName(a);
+    EXPECT_EQ(engine::ActionFromName(engine::ActionName(a)), a);
+  }
+}
+
 TEST(Bindings, DefaultsGiveEveryKeyAndButtonOneJobPerGroup) {
   // Nitro and fire are held together with the steering: no key may do two driving things.
   const Bindings b = Bindings::Defaults();

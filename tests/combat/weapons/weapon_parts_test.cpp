@@ -1,0 +1,81 @@
+// The armed truck templates' weapons on a real track of flat road, trucks facing each other as
+// they meet in a fight: the enemy's guns and launcher find the player's truck, and the player's
+// turret, barrel gun and launcher find the enemy.
+#include <gtest/gtest.h>
+
+#include "combat/EnemyManager.h"
+#include "combat/PlayerManager.h"
+#include "combat/weapons/WeaponButtons.h"
+#include "combat/weapons/Enemylauncher.h"
+#include "content/common/Layers.h"
+#include "content/scenes/CombatTrucks.h"
+#include "platform/core/Paths.h"
+#include "platform/store/SaveStore.h"
+#include "startup/SaveKeys.h"
+#include "tests/combat/ArmedEventsLog.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/physics_test_objects.h"
+
+namespace mt {
+namespace {
+
+struct WeaponPartsTest : ::testing::Test {
+  test::EngineFixture fx;
+  content::CombatTruckTemplates made = content::BuildCombatTruckTemplates(engine::DataDir() / "vehicles", nullptr);
+  test::ArmedEventsLog* gm = nullptr;
+  PlayerManager* pm = nullptr;
+  EnemyManager* em = nullptr;
+
+  /// The first combat truck and the first enemy, `gap` metres apart, nose to nose.
+  void Meet(float gap, bool enemyArmed) {
+    fx.Load([&](engine::Scene& s) {
+      content::layers::ConfigureCollisionMatrix(test::Physics(s));
+      gm = &s.CreateObject("Manager").AddComponent<test::ArmedEventsLog>();
+      engine::Collider& road = test::AddFlatGround(s, 400.0f, content::layers::kGround);
+      road.gameObject().setTag("Ground");
+      pm = s.Instantiate(made.player[0]).GetComponent<PlayerManager>();
+      pm->gm = gm;
+      engine::GameObject& enemy = s.Instantiate(made.enemies[0], {0.0f, 0.0f, gap}, engine::EulerToQuat({0, 180, 0}));
+      em = enemy.GetComponent<EnemyManager>();
+      em->gm = gm;
+      em->Weapons->SetActive(enemyArmed);
+      gm->enemies.emplace_back(&enemy);
+    });
+    fx.RunFor(1.0);  // the trucks settle on their springs
+  }
+};
+
+TEST_F(WeaponPartsTest, AnEnemyTrucksGunsAndLauncherFindThePlayerAhead) {
+  Meet(30.0f, true);
+  const float before = pm->health.points;
+  fx.RunFor(4.0);
+  EXPECT_LT(pm->health.points, before);
+  EXPECT_LT(em->Launcherobj->GetComponent<Enemylauncher>()->Missiles, Enemylauncher::kStartingMissiles);
+  EXPECT_GE(gm->Count("playmissileAgain"), 1);
+}
+
+TEST_F(WeaponPartsTest, ThePlayersGunsAndLauncherFindTheEnemyAhead) {
+  fx.store().SetInt(keys::kManualGunBullets, 20);
+  fx.store().SetInt(keys::kBarrelGunBullets, 20);
+  fx.store().SetInt(keys::kMissiles, 2);
+  Meet(30.0f, false);
+  pm->ManualGun = pm->barrelgun = pm->launcherbool = true;
+  struct Step {
+    void (*press)(PlayerManager&);
+    void (*release)(PlayerManager&);
+    const char* weapon;
+  };
+  const Step steps[] = {{gunFire, stopfire, "turret"}, {BarrelFire, Barrelstop, "barrel gun"}, {missileFire, nullptr, "launcher"}};
+  for (const Step& step : steps) {
+    const float before = em->health.points;
+    step.press(*pm);
+    fx.RunFor(0.3);
+    if (step.release) step.release(*pm);
+    fx.RunFor(1.0);
+    EXPECT_LT(em->health.points, before) << step.weapon;
+    em->health = TruckHealth{};
+  }
+}
+
+}  // namespace
+}  // namespace mt
