@@ -185,6 +185,12 @@ TEST_F(OffscreenScene, SkyIsAGradientAndFogSwallowsTheDistance) {
   EXPECT_GT(top.b, top.r + 80) << "the zenith is the skybox colour";
   EXPECT_GT(low.r, top.r + 40) << "the horizon is paler";
   EXPECT_GT(frame.At(kWidth / 2, kHeight * 3 / 4).r, 240) << "without fog the far box is white";
+  const int paints = renderer_->renderStats().skyPaints;
+  Frame();
+  EXPECT_EQ(renderer_->renderStats().skyPaints, paints) << "an unchanged sky is not painted again";
+
+  fx_.scene().renderSettings().skybox->setColor({0.9f, 0.2f, 0.1f, 1});
+  EXPECT_GT(Frame().At(kWidth / 2, 2).r, top.r + 80) << "a new zenith colour shows at once";
 
   auto& settings = fx_.scene().renderSettings();
   settings.fog = true;

@@ -43,6 +43,7 @@ void SceneRenderer::Render(Scene& scene, float dt, double gameTime, GLuint frame
   stats_.batches = batcher_.batches().size();
   stats_.particles = particles_.particleCount();
   stats_.shadowCasters = shadow_.texture ? shadowMap_.casters() : 0;
+  stats_.skyPaints = sky_.paintCount();
   // Every frame: a scene left behind must not keep its meshes and textures in GPU memory while
   // the next one loads (the check is a glance at each entry).
   cache_.Purge();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/desktop/gl/DriverAllocations.h"
 #include "platform/desktop/gl/GpuCache.h"
 #include "platform/scene/Material.h"
@@ -26,6 +28,14 @@ void main() {
   vRay = far.xyz / far.w - uCameraPosition;
   gl_Position = vec4(ndc, 1.0, 1.0);
 }
+)";
+
+// The painted cube along the view ray: no need to normalise it for a cube lookup.
+constexpr const char* kShowFragment = R"(
+in vec3 vRay;
+uniform samplerCube uSky;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uSky, vRay).rgb, 1.0); }
 )";
 
 constexpr const char* kFragment = R"(
@@ -163,42 +173,117 @@ std::vector<std::uint8_t> HillTexels(int width) {
   return px;
 }
 
+/// Texels along each side of a cube face: a face spans 90 degrees, about as many pixels as a
+/// 1280-wide view gives that angle, so the hills' edges stay sharp.
+constexpr int kCubeSize = 1024;
+
+/// Where each cube face looks and which way is up on it, in the order of the GL faces.
+struct Face {
+  glm::vec3 forward, up;
+};
+constexpr Face kFaces[6] = {{{1, 0, 0}, {0, -1, 0}}, {{-1, 0, 0}, {0, -1, 0}}, {{0, 1, 0}, {0, 0, 1}},
+                            {{0, -1, 0}, {0, 0, -1}}, {{0, 0, 1}, {0, -1, 0}}, {{0, 0, -1}, {0, -1, 0}}};
+
 }  // namespace
 
-SkyPass::SkyPass() : program_("sky", kVertex, kFragment) {
+SkyPass::SkyPass() : paint_("sky", kVertex, kFragment), show_("sky cube", kVertex, kShowFragment) {
   constexpr int kCloudSize = 256, kHillWidth = 1024;
   const auto clouds = CloudTexels(kCloudSize);
   clouds_.Upload(kCloudSize, kCloudSize, clouds.data(), true, true);
   const auto hills = HillTexels(kHillWidth);
   hills_.Upload(kHillWidth, 1, hills.data(), true, true);
-  program_.Use();
-  program_.Set("uGradient", 0);
-  program_.Set("uClouds", 1);
-  program_.Set("uHills", 2);
+  paint_.Use();
+  paint_.Set("uGradient", 0);
+  paint_.Set("uClouds", 1);
+  paint_.Set("uHills", 2);
+  show_.Use();
+  show_.Set("uSky", 0);
+
+  glGenTextures(1, &cube_);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, cube_);
+  for (int f = 0; f < 6; ++f)
+    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + GLenum(f), 0, GL_RGBA8, kCubeSize, kCubeSize, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, wrap, GL_CLAMP_TO_EDGE);
+  glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);  // no seams along the faces' edges
+  glGenFramebuffers(1, &fbo_);
+}
+
+SkyPass::~SkyPass() {
+  glDeleteFramebuffers(1, &fbo_);
+  glDeleteTextures(1, &cube_);
+}
+
+void SkyPass::Paint(const Key& key, const GpuTexture* gradient) {
+  GLint framebuffer = 0, viewport[4] = {};
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+
+  paint_.Use();
+  paint_.Set("uCameraPosition", glm::vec3(0.0f));
+  paint_.Set("uZenith", key.zenith);
+  paint_.Set("uHorizon", key.horizon);
+  paint_.Set("uGround", key.ground);
+  paint_.Set("uSunDirection", key.sunDirection);
+  paint_.Set("uSunColor", key.sunColor);
+  paint_.Set("uCloud", key.cloud);
+  paint_.Set("uHill", key.hill);
+  paint_.Set("uJagged", key.jagged);
+  paint_.Set("uNight", key.night);
+  paint_.Set("uHasGradient", gradient ? 1.0f : 0.0f);
+  if (gradient) gradient->Bind(0);
+  clouds_.Bind(1);
+  hills_.Bind(2);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glViewport(0, 0, kCubeSize, kCubeSize);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  const glm::mat4 projection = glm::perspective(glm::radians(90.0f), 1.0f, 0.1f, 10.0f);
+  triangle_.Bind();
+  for (int f = 0; f < 6; ++f) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + GLenum(f), cube_, 0);
+    const glm::mat4 view = glm::lookAt(glm::vec3(0.0f), kFaces[f].forward, kFaces[f].up);
+    paint_.Set("uInverseViewProjection", glm::inverse(projection * view));
+    DriverCall([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
+  key_ = key;
+  painted_ = true;
+  ++paints_;
 }
 
 void SkyPass::Draw(const CameraView& view, const Material& skybox, const SkyDetail& detail, const SceneLook& look,
                    GpuCache& cache) {
-  const glm::vec3 zenith = glm::vec3(skybox.color());
+  Key key;
+  key.zenith = glm::vec3(skybox.color());
   // Without a gradient texture the horizon is a paler zenith, or the fog where there is fog.
-  const glm::vec3 horizon = look.fog ? look.fogColor : glm::mix(zenith, glm::vec3(1.0f), 0.55f);
-  program_.Use();
-  program_.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
-  program_.Set("uCameraPosition", view.position);
-  program_.Set("uZenith", zenith);
-  program_.Set("uHorizon", horizon);
-  program_.Set("uGround", glm::mix(horizon, glm::vec3(0.25f, 0.24f, 0.22f), 0.6f));
-  program_.Set("uSunDirection", glm::normalize(look.sun.towardsLight));
-  program_.Set("uSunColor", look.sun.color);
-  program_.Set("uCloud", glm::vec4(detail.cloudColor, std::clamp(detail.cloudCover, 0.0f, 1.0f)));
-  program_.Set("uHill", glm::vec4(detail.hillColor, std::clamp(detail.hillHeight, 0.0f, 0.5f)));
-  program_.Set("uJagged", std::clamp(detail.hillJaggedness, 0.0f, 1.0f));
-  program_.Set("uNight", detail.night ? 1.0f : 0.0f);
+  key.horizon = look.fog ? look.fogColor : glm::mix(key.zenith, glm::vec3(1.0f), 0.55f);
+  key.ground = glm::mix(key.horizon, glm::vec3(0.25f, 0.24f, 0.22f), 0.6f);
+  const float sunLength = glm::length(look.sun.towardsLight);
+  key.sunDirection = sunLength > 1e-6f ? look.sun.towardsLight / sunLength : glm::vec3(0, 1, 0);
+  key.sunColor = look.sun.color;
+  key.cloud = glm::vec4(detail.cloudColor, std::clamp(detail.cloudCover, 0.0f, 1.0f));
+  key.hill = glm::vec4(detail.hillColor, std::clamp(detail.hillHeight, 0.0f, 0.5f));
+  key.jagged = std::clamp(detail.hillJaggedness, 0.0f, 1.0f);
+  key.night = detail.night ? 1.0f : 0.0f;
   const GpuTexture* gradient = cache.TextureFor(skybox.mainTexture());
-  program_.Set("uHasGradient", gradient ? 1.0f : 0.0f);
-  if (gradient) gradient->Bind(0);
-  clouds_.Bind(1);
-  hills_.Bind(2);
+  key.gradient = gradient ? gradient->name() : 0;
+  key.gradientVersion = gradient ? gradient->uploadedVersion() : 0;
+  if (!painted_ || !(key == key_)) Paint(key, gradient);
+
+  show_.Use();
+  show_.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
+  show_.Set("uCameraPosition", view.position);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, cube_);
   // Drawn after the opaque scene, at the far plane: only pixels nothing else covers are shaded.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
