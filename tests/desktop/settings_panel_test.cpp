@@ -74,7 +74,7 @@ TEST_F(SettingsPanel, AKeyTakenFromAnotherActionIsShownAsTheConflict) {
   EXPECT_TRUE(m.Shown("rebindConflict"));
   EXPECT_NE(m.menu->keyBindingText[1]->color, m.menu->keyBindingText[0]->color) << "the brake's row is not marked";
   // The same key on a menu action is no conflict: menus and driving are live at different times.
-  ASSERT_TRUE(m.Press("RebindKeyBtn[11]"));
+  ASSERT_TRUE(m.Press("RebindKeyBtn[" + std::to_string(int(Action::MenuUp)) + "]"));
   Tap(Key::S);
   EXPECT_FALSE(m.Shown("rebindConflict"));
   EXPECT_EQ(engine::InputState::Get().bindings().keys(Action::Nitro).front(), Key::S);
