@@ -62,9 +62,11 @@ void GManger::UpdatePositions() {
                                                                                      : std::to_string(Position);
   }
 
+  // Out of every truck that holds a place, wrecks included: counting only the living ones read
+  // "4/3" after a kill.
   if (playerUi_Value && racemanager && racemanager->carPos)
     playerUi_Value->text =
-        std::to_string(racemanager->carPos->position) + "/" + std::to_string(Totalenemy.size() + 1);
+        std::to_string(racemanager->carPos->position) + "/" + std::to_string(order.size());
 }
 
 }  // namespace mt

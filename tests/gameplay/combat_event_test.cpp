@@ -141,6 +141,24 @@ TEST(CombatEvent, ADestroyedEnemyLeavesTheListAndCountsAsAKill) {
   EXPECT_EQ(gm.enemykilled->text, "Kills 1");
 }
 
+TEST(CombatEvent, AWreckKeepsItsPlaceInTheFieldThePlayerIsCountedIn) {
+  // A destroyed enemy still ranks (behind the living level with it), so the field the HUD
+  // counts keeps it too: never "4/3" after a kill.
+  EventScene event;
+  StartCombat(event, 53);
+  event.game.RunToGreen();
+  mt::GManger& gm = event.gm();
+  Enemy(event, 0)->Damage(100.0f);
+  event.game.fx.RunFrames(2);
+  const std::string shown = gm.playerUi_Value->text;
+  const auto slash = shown.find('/');
+  ASSERT_NE(slash, std::string::npos) << shown;
+  const std::size_t field = gm.CarPositioningScript.size();
+  ASSERT_GT(field, gm.Totalenemy.size() + 1) << "the wreck is still in the field";
+  EXPECT_EQ(shown.substr(slash + 1), std::to_string(field)) << shown;
+  EXPECT_LE(std::stoul(shown.substr(0, slash)), field) << shown;
+}
+
 TEST(CombatEvent, ASurvivalStageBringsADestroyedEnemyBackASecondLater) {
   EventScene event;
   StartCombat(event, 40);
