@@ -77,5 +77,19 @@ TEST_F(WeaponPartsTest, ThePlayersGunsAndLauncherFindTheEnemyAhead) {
   }
 }
 
+TEST_F(WeaponPartsTest, TheAutomaticGunLocksOnTheEnemyAheadAndWearsItDown) {
+  // The turret aims at the middle of the enemy's body: aimed at its origin, down at the wheels,
+  // it looks at the road, the gauge empties every frame and the gun never fires.
+  fx.store().SetInt(keys::kAutoGunBullets, 40);
+  Meet(30.0f, false);
+  pm->AutomaticGun = true;
+  pm->autoFireOn = true;
+  const float before = em->health.points;
+  fx.RunFor(3.0);
+  EXPECT_FLOAT_EQ(gm->lockOn, 1.0f);
+  EXPECT_EQ(gm->lockOnText, "enemy locked");
+  EXPECT_LT(em->health.points, before);
+}
+
 }  // namespace
 }  // namespace mt
