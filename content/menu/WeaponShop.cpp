@@ -17,8 +17,8 @@ std::vector<std::string> InEveryLanguage(const TextTable& texts, const std::stri
   return out;
 }
 
-WeaponSpecification Specification(const WeaponRecord& r, std::size_t w, const HudFile& garage, const TextTable& texts,
-                                  const std::filesystem::path& file) {
+WeaponSpecification ShopEntry(const WeaponRecord& r, std::size_t w, const HudFile& garage, const TextTable& texts,
+                            const std::filesystem::path& file) {
   const std::string at = "[" + std::to_string(w) + "]";
   WeaponSpecification s;
   s.Weaponlock = w > 0;  // owned weapons are found at start
@@ -47,7 +47,7 @@ void BuildWeaponShop(engine::Scene& scene, const HudFile& garage, const WeaponFi
                      MainMenuManager& menu) {
   menu.weaponspecification.clear();
   for (std::size_t w = 0; w < weapons.weapons.size(); ++w)
-    menu.weaponspecification.push_back(Specification(weapons.weapons[w], w, garage, texts, weapons.file));
+    menu.weaponspecification.push_back(ShopEntry(weapons.weapons[w], w, garage, texts, weapons.file));
   menu.weapon_Alert_Localization_unlock = InEveryLanguage(texts, "weapon.hint.unlock", weapons.file);
   menu.weapon_Alert_Localization_extraAmmo = InEveryLanguage(texts, "weapon.hint.extraAmmo", weapons.file);
   menu.Ammo_Price = weapons.ammoPrice;
