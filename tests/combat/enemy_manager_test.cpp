@@ -52,7 +52,7 @@ TEST(EnemyManager, ThirtyLeavesAYellowBarAndSeventyMoreDestroysIt) {
   EXPECT_TRUE(e.em->Enemydie);
   EXPECT_FLOAT_EQ(e.em->EnemyHealth->fraction(), 0.0f);
   EXPECT_EQ(e.em->EnemyHealth->colour(), HealthColour::Red);
-  EXPECT_EQ(e.em->bodyTex->mainTexture(), e.gm->burnt) << "the body burns";
+  EXPECT_EQ(e.em->carMat->mainTexture(), e.gm->burnt) << "the body burns";
   EXPECT_TRUE(e.gm->enemies.empty()) << "it leaves the living enemies at once";
   EXPECT_TRUE(e.em->destroySound->isPlaying());
   EXPECT_FALSE(e.em->Rc_Controller->canControl);
