@@ -90,11 +90,13 @@ PilotRunner::Outcome PilotRunner::Run(const PilotStep& step, engine::Engine& eng
       const engine::Scene* scene = engine.activeScene();
       return Until(step, engine, scene && !engine.hasPendingLoad() && scene->Find(step.name));
     }
+    case PilotCommand::Toggle: return Toggle(step, engine);
     case PilotCommand::Autopilot: return Autopilot(step, engine);
     case PilotCommand::Set:
       Write(engine.store(), step.name, step.value);
       return Outcome::Done;
     case PilotCommand::Expect: return Expect(step, engine);
+    case PilotCommand::See: return See(step, engine);
     case PilotCommand::Screenshot: return Screenshot(step, engine, writer);
   }
   return Fail("a step the pilot does not know");
@@ -141,10 +143,30 @@ PilotRunner::Outcome PilotRunner::Expect(const PilotStep& step, engine::Engine& 
   return Fail("expect " + step.name + " " + step.text + ": it holds " + engine::KindName(held->kind) + " " + held->text);
 }
 
+PilotRunner::Outcome PilotRunner::Toggle(const PilotStep& step, engine::Engine& engine) {
+  const engine::Scene* scene = engine.activeScene();
+  engine::Toggle* toggle = scene ? ShownToggleNamed(*scene, step.name) : nullptr;
+  if (!toggle) return Fail("toggle " + step.name + ": no shown, interactable toggle of that name");
+  toggle->SetOn(!toggle->isOn());
+  engine::log::Info("pilot turns '", step.name, "' ", toggle->isOn() ? "on" : "off");
+  return Outcome::Done;
+}
+
+PilotRunner::Outcome PilotRunner::See(const PilotStep& step, engine::Engine& engine) {
+  const engine::Scene* scene = engine.activeScene();
+  engine::GameObject* object = scene ? scene->Find(step.name) : nullptr;
+  const std::string what = "see " + step.name + " " + step.text + ": ";
+  if (!object) return Fail(what + "no object of that name is shown");
+  const auto* label = object->GetComponent<engine::Text>();
+  if (!label) return Fail(what + "'" + step.name + "' has no text");
+  if (label->text == step.text) return Outcome::Done;
+  return Fail(what + "it reads '" + label->text + "'");
+}
+
 PilotRunner::Outcome PilotRunner::Autopilot(const PilotStep& step, engine::Engine& engine) {
   std::string why;
-  if (SwitchAutopilot(engine, step.on, why)) return Outcome::Done;
-  return Fail("autopilot on: " + why);
+  if (step.weapons ? SwitchAutopilot(engine, step.on, why) : AutopilotDrivesOnly(engine, why)) return Outcome::Done;
+  return Fail(std::string(step.weapons ? "autopilot on: " : "autopilot drive: ") + why);
 }
 
 PilotRunner::Outcome PilotRunner::Screenshot(const PilotStep& step, engine::Engine& engine, const FrameWriter& writer) {

@@ -56,6 +56,8 @@ class PilotRunner {
   Outcome Until(const PilotStep& step, engine::Engine& engine, bool reached);
   Outcome Press(const PilotStep& step, engine::Engine& engine);
   Outcome Expect(const PilotStep& step, engine::Engine& engine);
+  Outcome See(const PilotStep& step, engine::Engine& engine);
+  Outcome Toggle(const PilotStep& step, engine::Engine& engine);
   Outcome Autopilot(const PilotStep& step, engine::Engine& engine);
   Outcome Screenshot(const PilotStep& step, engine::Engine& engine, const FrameWriter& writer);
   Outcome Fail(const std::string& why);
