@@ -64,6 +64,16 @@ void Press(const Words& w, PilotStep& step) {
   step.text = w.From(2);
 }
 
+void Every(const Words& w, PilotStep& step) {
+  if (w.size() < 6 || w[2] != "for" || w[4] != "press")
+    throw Malformed{"every takes 'S for T press ROUTINE [ARG]'"};
+  step.command = PilotCommand::Every;
+  step.interval = Seconds(w[1], false, "every");
+  step.seconds = Seconds(w[3], false, "every ... for");
+  step.name = w[5];
+  step.text = w.From(6);
+}
+
 void Until(const Words& w, PilotStep& step) {
   const std::string usage = "until takes 'scene N [SECONDS]' or 'shown OBJECT [SECONDS]'";
   if (w.size() < 3 || (w[1] != "scene" && w[1] != "shown")) throw Malformed{usage};
@@ -146,6 +156,7 @@ void ReadStep(const Words& w, PilotStep& step) {
   const std::string& command = w[0];
   if (command == "wait") return Wait(w, step);
   if (command == "press") return Press(w, step);
+  if (command == "every") return Every(w, step);
   if (command == "until") return Until(w, step);
   if (command == "toggle") return Toggle(w, step);
   if (command == "autopilot") return Autopilot(w, step);
@@ -153,7 +164,7 @@ void ReadStep(const Words& w, PilotStep& step) {
   if (command == "expect") return Expect(w, step);
   if (command == "see") return See(w, step);
   if (command == "screenshot") return Screenshot(w, step);
-  throw Malformed{"unknown command '" + command + "' (wait, press, until, toggle, autopilot, set, expect, see, screenshot)"};
+  throw Malformed{"unknown command '" + command + "' (wait, press, every, until, toggle, autopilot, set, expect, see, screenshot)"};
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 //   press ROUTINE [ARG]          presses the first shown, interactable button (in creation order)
 //                                whose click calls ROUTINE with the argument text ARG (none: a
 //                                call without an argument), as a click would
+//   every S for T press ROUTINE [ARG]
+//                                presses as `press` does at once and every S seconds of game time
+//                                after, until T seconds have gone by (a fire button held down)
 //   until scene N [S]            scene N is loaded, within S seconds (default 60)
 //   until shown OBJECT [S]       an object of that name is active, within S seconds (default 60)
 //   toggle OBJECT                clicks the shown, interactable toggle of that name (flips it)
@@ -29,10 +32,11 @@
 
 namespace mt::app {
 
-enum class PilotCommand { Wait, Press, UntilScene, UntilShown, Toggle, Autopilot, Set, Expect, See, Screenshot };
+enum class PilotCommand { Wait, Press, Every, UntilScene, UntilShown, Toggle, Autopilot, Set, Expect, See, Screenshot };
 
 /// One step of a script. Which fields count depends on the command:
-/// Wait: seconds. Press: name (routine), text (argument, may be empty). UntilScene: scene,
+/// Wait: seconds. Press: name (routine), text (argument, may be empty). Every: as Press, with
+/// interval and seconds (how long it goes on). UntilScene: scene,
 /// seconds (the limit). UntilShown: name (object), seconds. Toggle: name (object). Autopilot:
 /// on, weapons. Set: name (key), value. Expect: name (key), text (the value as written). See:
 /// name (object), text. Screenshot: text (the path).
@@ -42,6 +46,7 @@ struct PilotStep {
   std::string name;
   std::string text;
   double seconds = 0.0;
+  double interval = 0.0;
   int scene = 0;
   bool on = false;
   bool weapons = true;  // the computer driver works the weapons too

@@ -281,6 +281,32 @@ TEST(PilotButtons, OfTwoMatchingButtonsTheFirstMadeIsPressed) {
   EXPECT_EQ(unnamed, 0);
 }
 
+TEST(PilotButtons, EveryPressesAtOnceAndEachIntervalUntilItsTimeIsUpAndFailsOnceTheButtonIsGone) {
+  mt::test::EngineFixture fx;
+  int presses = 0;
+  engine::Button* button = nullptr;
+  fx.Load([&](engine::Scene& scene) {
+    button = &scene.CreateObject("Fire").AddComponent<engine::Button>();
+    button->AddListener([&presses] { ++presses; });
+    button->calls = {{"Go", "1"}};
+  });
+  const double start = fx.time().time();
+  PilotRunner pilot(Script("every 0.25 for 1 press Go 1\n"));
+  Play(fx.engine(), pilot);
+  EXPECT_TRUE(pilot.done()) << pilot.failure().value_or("");
+  EXPECT_EQ(presses, 4) << "at 0, 0.25, 0.5 and 0.75 s";
+  EXPECT_NEAR(fx.time().time() - start, 1.0, 1.5 * fx.time().fixedDeltaTime());
+
+  button->AddListener([&] {
+    if (presses == 6) button->gameObject().SetActive(false);
+  });
+  PilotRunner gone(Script("every 0.5 for 10 press Go 1\n"));
+  Play(fx.engine(), gone);
+  EXPECT_EQ(gone.failure().value_or(""),
+            "pilot: line 1: no shown, interactable button calls Go 1; hidden: 'Fire'");
+  EXPECT_EQ(presses, 6);
+}
+
 TEST(PilotSee, TheShownObjectsTextMustReadTheWholeLine) {
   mt::test::EngineFixture fx;
   fx.Load([](engine::Scene& scene) {

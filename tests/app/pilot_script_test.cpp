@@ -36,6 +36,14 @@ TEST(PilotScript, EachCommandReadsItsWords) {
   EXPECT_EQ(argument.name, "LoadScene");
   EXPECT_EQ(argument.text, "Big Red Yard");
 
+  PilotStep every = OnlyStep("every 0.25 for 30 press LoadScene Big Red Yard");
+  EXPECT_EQ(every.command, PilotCommand::Every);
+  EXPECT_DOUBLE_EQ(every.interval, 0.25);
+  EXPECT_DOUBLE_EQ(every.seconds, 30.0);
+  EXPECT_EQ(every.name, "LoadScene");
+  EXPECT_EQ(every.text, "Big Red Yard");
+  EXPECT_EQ(OnlyStep("every 1 for 2 press GuidedMissile").text, "");
+
   PilotStep scene = OnlyStep("until scene 2");
   EXPECT_EQ(scene.command, PilotCommand::UntilScene);
   EXPECT_EQ(scene.scene, 2);
@@ -123,6 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"wait inf\n", 1, "not 'inf'"},
         Malformed{"wait 1 2\n", 1, "'2' is one word too many"},
         Malformed{"press\n", 1, "press takes a routine name"},
+        Malformed{"every 1 for 2\n", 1, "every takes 'S for T press ROUTINE [ARG]'"},
+        Malformed{"every 1 for 2 press\n", 1, "every takes"},
+        Malformed{"every 1 during 2 press Go\n", 1, "every takes"},
+        Malformed{"every 1 for 2 tap Go\n", 1, "every takes"},
+        Malformed{"every 0 for 2 press Go\n", 1, "every takes a number of seconds above 0, not '0'"},
+        Malformed{"every 1 for soon press Go\n", 1, "every ... for takes a number of seconds above 0, not 'soon'"},
         Malformed{"until\n", 1, "until takes 'scene N [SECONDS]'"},
         Malformed{"until scene\n", 1, "until takes"},
         Malformed{"until level 2\n", 1, "until takes"},
