@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kWreckSeconds = 2.0f;  // a destroyed truck burns this long before it goes
 constexpr float kDeathLift = 2.0f;     // the upward kick of the killing blast, m/s
-constexpr float kFreezeAfterStop = 5.0f;
+constexpr float kFreezeAfterStop = 5.0f;  // after the finish line as after its last lap
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -31,7 +31,7 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 EnemyManager::EnemyManager() {
   DefineRoutine("Destroybody", &EnemyManager::Destroybody);
-  // An armed truck rolls on longer before it stands, so its last shots fly clear.
+  // An armed truck rolls on longer than a race opponent before it stands.
   freezeAfterLastLap = kFreezeAfterStop;
   freezeAfterFinishLine = kFreezeAfterStop;
 }
