@@ -35,6 +35,12 @@ engine::Button* ShownButtonCalling(const engine::Scene& scene, const std::string
   return nullptr;
 }
 
+engine::Toggle* ShownToggleNamed(const engine::Scene& scene, const std::string& name) {
+  for (engine::Toggle* toggle : scene.FindObjectsOfType<engine::Toggle>())
+    if (toggle->interactable && toggle->isActiveAndEnabled() && toggle->gameObject().name() == name) return toggle;
+  return nullptr;
+}
+
 std::string WhyNoButtonCalls(const engine::Scene& scene, const std::string& routine, const std::string& argument) {
   std::vector<std::string> hidden, greyed, otherArguments;
   for (engine::Button* button : scene.FindObjectsOfType<engine::Button>(true)) {

@@ -56,7 +56,7 @@ void PilotRunner::AfterFrame(engine::Engine& engine, const FrameWriter& writer) 
     if (!started_) {
       engine::log::Info("pilot step at line ", step.line, " (game time ", engine.time().time(), " s): ", step.source);
       const double now = engine.time().time(), frames = engine.time().unscaledTime();
-      started_ = Started{now, frames, now, frames, engine.time().frameCount()};
+      started_ = Started{now, frames, now, frames, engine.time().frameCount(), 0};
     }
     const Outcome outcome = Run(step, engine, writer);
     if (outcome == Outcome::Later) return;
@@ -84,33 +84,50 @@ PilotRunner::Outcome PilotRunner::Run(const PilotStep& step, engine::Engine& eng
   switch (step.command) {
     case PilotCommand::Wait: return Wait(step, engine);
     case PilotCommand::Press: return Press(step, engine);
+    case PilotCommand::Every: return Every(step, engine);
     case PilotCommand::UntilScene:
       return Until(step, engine, engine.activeSceneIndex() == step.scene && !engine.hasPendingLoad());
     case PilotCommand::UntilShown: {
       const engine::Scene* scene = engine.activeScene();
       return Until(step, engine, scene && !engine.hasPendingLoad() && scene->Find(step.name));
     }
+    case PilotCommand::Toggle: return Toggle(step, engine);
     case PilotCommand::Autopilot: return Autopilot(step, engine);
     case PilotCommand::Set:
       Write(engine.store(), step.name, step.value);
       return Outcome::Done;
     case PilotCommand::Expect: return Expect(step, engine);
+    case PilotCommand::See: return See(step, engine);
     case PilotCommand::Screenshot: return Screenshot(step, engine, writer);
   }
   return Fail("a step the pilot does not know");
 }
 
 PilotRunner::Outcome PilotRunner::Wait(const PilotStep& step, engine::Engine& engine) {
+  if (engine.time().time() - started_->gameTime >= step.seconds - 1e-9) return Outcome::Done;
+  return StalledClock("wait " + Seconds(step.seconds), engine).value_or(Outcome::Later);
+}
+
+PilotRunner::Outcome PilotRunner::Every(const PilotStep& step, engine::Engine& engine) {
+  const double elapsed = engine.time().time() - started_->gameTime;
+  if (elapsed >= step.seconds - 1e-9) return Outcome::Done;
+  // One press a frame at most, as a finger would; a frame longer than the interval drops presses.
+  if (elapsed >= started_->presses * step.interval - 1e-9) {
+    if (Press(step, engine) == Outcome::Failed) return Outcome::Failed;
+    started_->presses = int(elapsed / step.interval + 1e-9) + 1;
+  }
+  return StalledClock("every " + Seconds(step.interval) + " press " + step.name, engine).value_or(Outcome::Later);
+}
+
+std::optional<PilotRunner::Outcome> PilotRunner::StalledClock(const std::string& what, engine::Engine& engine) {
   const double now = engine.time().time(), frames = engine.time().unscaledTime();
-  if (now - started_->gameTime >= step.seconds - 1e-9) return Outcome::Done;
   if (now != started_->lastGameTime) {
     started_->lastGameTime = now;
     started_->lastMoved = frames;
   } else if (frames - started_->lastMoved >= kStalledClockLimit) {
-    return Fail("wait " + Seconds(step.seconds) + ": the game clock stood still for " + Seconds(kStalledClockLimit) +
-                " s (the game is paused)");
+    return Fail(what + ": the game clock stood still for " + Seconds(kStalledClockLimit) + " s (the game is paused)");
   }
-  return Outcome::Later;
+  return std::nullopt;
 }
 
 PilotRunner::Outcome PilotRunner::Until(const PilotStep& step, engine::Engine& engine, bool reached) {
@@ -141,10 +158,30 @@ PilotRunner::Outcome PilotRunner::Expect(const PilotStep& step, engine::Engine& 
   return Fail("expect " + step.name + " " + step.text + ": it holds " + engine::KindName(held->kind) + " " + held->text);
 }
 
+PilotRunner::Outcome PilotRunner::Toggle(const PilotStep& step, engine::Engine& engine) {
+  const engine::Scene* scene = engine.activeScene();
+  engine::Toggle* toggle = scene ? ShownToggleNamed(*scene, step.name) : nullptr;
+  if (!toggle) return Fail("toggle " + step.name + ": no shown, interactable toggle of that name");
+  toggle->SetOn(!toggle->isOn());
+  engine::log::Info("pilot turns '", step.name, "' ", toggle->isOn() ? "on" : "off");
+  return Outcome::Done;
+}
+
+PilotRunner::Outcome PilotRunner::See(const PilotStep& step, engine::Engine& engine) {
+  const engine::Scene* scene = engine.activeScene();
+  engine::GameObject* object = scene ? scene->Find(step.name) : nullptr;
+  const std::string what = "see " + step.name + " " + step.text + ": ";
+  if (!object) return Fail(what + "no object of that name is shown");
+  const auto* label = object->GetComponent<engine::Text>();
+  if (!label) return Fail(what + "'" + step.name + "' has no text");
+  if (label->text == step.text) return Outcome::Done;
+  return Fail(what + "it reads '" + label->text + "'");
+}
+
 PilotRunner::Outcome PilotRunner::Autopilot(const PilotStep& step, engine::Engine& engine) {
   std::string why;
-  if (SwitchAutopilot(engine, step.on, why)) return Outcome::Done;
-  return Fail("autopilot on: " + why);
+  if (step.weapons ? SwitchAutopilot(engine, step.on, why) : AutopilotDrivesOnly(engine, why)) return Outcome::Done;
+  return Fail(std::string(step.weapons ? "autopilot on: " : "autopilot drive: ") + why);
 }
 
 PilotRunner::Outcome PilotRunner::Screenshot(const PilotStep& step, engine::Engine& engine, const FrameWriter& writer) {

@@ -49,13 +49,20 @@ class PilotRunner {
     double lastGameTime = 0.0;
     double lastMoved = 0.0;
     std::int64_t frame = 0;
+    int presses = 0;  // an `every` step's presses so far
   };
 
   Outcome Run(const PilotStep& step, engine::Engine& engine, const FrameWriter& writer);
   Outcome Wait(const PilotStep& step, engine::Engine& engine);
   Outcome Until(const PilotStep& step, engine::Engine& engine, bool reached);
   Outcome Press(const PilotStep& step, engine::Engine& engine);
+  Outcome Every(const PilotStep& step, engine::Engine& engine);
+  /// Fails a timed step whose game clock has stood still too long (a paused game); otherwise
+  /// nothing.
+  std::optional<Outcome> StalledClock(const std::string& what, engine::Engine& engine);
   Outcome Expect(const PilotStep& step, engine::Engine& engine);
+  Outcome See(const PilotStep& step, engine::Engine& engine);
+  Outcome Toggle(const PilotStep& step, engine::Engine& engine);
   Outcome Autopilot(const PilotStep& step, engine::Engine& engine);
   Outcome Screenshot(const PilotStep& step, engine::Engine& engine, const FrameWriter& writer);
   Outcome Fail(const std::string& why);

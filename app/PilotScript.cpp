@@ -64,6 +64,16 @@ void Press(const Words& w, PilotStep& step) {
   step.text = w.From(2);
 }
 
+void Every(const Words& w, PilotStep& step) {
+  if (w.size() < 6 || w[2] != "for" || w[4] != "press")
+    throw Malformed{"every takes 'S for T press ROUTINE [ARG]'"};
+  step.command = PilotCommand::Every;
+  step.interval = Seconds(w[1], false, "every");
+  step.seconds = Seconds(w[3], false, "every ... for");
+  step.name = w[5];
+  step.text = w.From(6);
+}
+
 void Until(const Words& w, PilotStep& step) {
   const std::string usage = "until takes 'scene N [SECONDS]' or 'shown OBJECT [SECONDS]'";
   if (w.size() < 3 || (w[1] != "scene" && w[1] != "shown")) throw Malformed{usage};
@@ -80,13 +90,22 @@ void Until(const Words& w, PilotStep& step) {
   step.seconds = w.size() == 4 ? Seconds(w[3], false, "until " + w[1]) : kDefaultUntilSeconds;
 }
 
-void Autopilot(const Words& w, PilotStep& step) {
-  const std::string usage = "autopilot takes on or off";
+void Toggle(const Words& w, PilotStep& step) {
+  const std::string usage = "toggle takes the name of a toggle";
   if (w.size() < 2) throw Malformed{usage};
   w.AtMost(2, usage);
-  if (w[1] != "on" && w[1] != "off") throw Malformed{usage + ", not '" + w[1] + "'"};
+  step.command = PilotCommand::Toggle;
+  step.name = w[1];
+}
+
+void Autopilot(const Words& w, PilotStep& step) {
+  const std::string usage = "autopilot takes on, off or drive";
+  if (w.size() < 2) throw Malformed{usage};
+  w.AtMost(2, usage);
+  if (w[1] != "on" && w[1] != "off" && w[1] != "drive") throw Malformed{usage + ", not '" + w[1] + "'"};
   step.command = PilotCommand::Autopilot;
-  step.on = w[1] == "on";
+  step.on = w[1] != "off";
+  step.weapons = w[1] != "drive";
 }
 
 engine::SaveValue SetValue(const Words& w) {
@@ -120,6 +139,13 @@ void Expect(const Words& w, PilotStep& step) {
   step.text = w.From(2);
 }
 
+void See(const Words& w, PilotStep& step) {
+  if (w.size() < 3) throw Malformed{"see takes OBJECT TEXT"};
+  step.command = PilotCommand::See;
+  step.name = w[1];
+  step.text = w.From(2);
+}
+
 void Screenshot(const Words& w, PilotStep& step) {
   if (w.size() < 2) throw Malformed{"screenshot takes the path of the PNG file to write"};
   step.command = PilotCommand::Screenshot;
@@ -130,12 +156,15 @@ void ReadStep(const Words& w, PilotStep& step) {
   const std::string& command = w[0];
   if (command == "wait") return Wait(w, step);
   if (command == "press") return Press(w, step);
+  if (command == "every") return Every(w, step);
   if (command == "until") return Until(w, step);
+  if (command == "toggle") return Toggle(w, step);
   if (command == "autopilot") return Autopilot(w, step);
   if (command == "set") return Set(w, step);
   if (command == "expect") return Expect(w, step);
+  if (command == "see") return See(w, step);
   if (command == "screenshot") return Screenshot(w, step);
-  throw Malformed{"unknown command '" + command + "' (wait, press, until, autopilot, set, expect, screenshot)"};
+  throw Malformed{"unknown command '" + command + "' (wait, press, every, until, toggle, autopilot, set, expect, see, screenshot)"};
 }
 
 }  // namespace

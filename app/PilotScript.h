@@ -7,11 +7,18 @@
 //   press ROUTINE [ARG]          presses the first shown, interactable button (in creation order)
 //                                whose click calls ROUTINE with the argument text ARG (none: a
 //                                call without an argument), as a click would
+//   every S for T press ROUTINE [ARG]
+//                                presses as `press` does at once and every S seconds of game time
+//                                after, until T seconds have gone by (a fire button held down)
 //   until scene N [S]            scene N is loaded, within S seconds (default 60)
 //   until shown OBJECT [S]       an object of that name is active, within S seconds (default 60)
+//   toggle OBJECT                clicks the shown, interactable toggle of that name (flips it)
 //   autopilot on|off             the computer driver takes or hands back the player's truck
+//   autopilot drive              the computer drives the running event's truck and leaves its
+//                                weapons to the script's presses
 //   set KEY int|float|string V   writes a saved key (a string value is the rest of the line)
 //   expect KEY V                 the saved key holds V, read as the kind the key holds
+//   see OBJECT TEXT              an object of that name is shown and its text reads TEXT
 //   screenshot PATH              writes the next frame drawn as a PNG (needs a window)
 //
 // `#` starts a comment, to the end of the line; blank lines are skipped. Words are split at
@@ -25,20 +32,24 @@
 
 namespace mt::app {
 
-enum class PilotCommand { Wait, Press, UntilScene, UntilShown, Autopilot, Set, Expect, Screenshot };
+enum class PilotCommand { Wait, Press, Every, UntilScene, UntilShown, Toggle, Autopilot, Set, Expect, See, Screenshot };
 
 /// One step of a script. Which fields count depends on the command:
-/// Wait: seconds. Press: name (routine), text (argument, may be empty). UntilScene: scene,
-/// seconds (the limit). UntilShown: name (object), seconds. Autopilot: on. Set: name (key),
-/// value. Expect: name (key), text (the value as written). Screenshot: text (the path).
+/// Wait: seconds. Press: name (routine), text (argument, may be empty). Every: as Press, with
+/// interval and seconds (how long it goes on). UntilScene: scene,
+/// seconds (the limit). UntilShown: name (object), seconds. Toggle: name (object). Autopilot:
+/// on, weapons. Set: name (key), value. Expect: name (key), text (the value as written). See:
+/// name (object), text. Screenshot: text (the path).
 struct PilotStep {
   int line = 0;
   PilotCommand command = PilotCommand::Wait;
   std::string name;
   std::string text;
   double seconds = 0.0;
+  double interval = 0.0;
   int scene = 0;
   bool on = false;
+  bool weapons = true;  // the computer driver works the weapons too
   engine::SaveValue value;
   /// The line as written (without its comment), for messages.
   std::string source;

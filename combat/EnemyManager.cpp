@@ -1,5 +1,6 @@
 // An enemy truck: start, engine by level, hits and destruction, and the removal of the wreck.
-// Its trigger volumes (laps, finish, markers, mines, water) are in EnemyManagerTrack.cpp.
+// What it does on the track beyond the race opponent (mines, water, its weapons at the stop) is
+// in EnemyManagerTrack.cpp.
 #include "combat/EnemyManager.h"
 
 #include "combat/CombatEvents.h"
@@ -9,12 +10,10 @@
 #include "combat/HitSparks.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Material.h"
 #include "platform/vehicle/Vehicle.h"
-#include "race/CarPositioning.h"
 #include "startup/DeviceTier.h"
 
 namespace mt {
@@ -22,6 +21,7 @@ namespace {
 
 constexpr float kWreckSeconds = 2.0f;  // a destroyed truck burns this long before it goes
 constexpr float kDeathLift = 2.0f;     // the upward kick of the killing blast, m/s
+constexpr float kFreezeAfterStop = 5.0f;  // after the finish line as after its last lap
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -30,40 +30,23 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 EnemyManager::EnemyManager() {
-  DefineRoutine("lapboolcheck", &EnemyManager::lapboolcheck);
-  DefineRoutine("FreezeEnemypos", &EnemyManager::FreezeEnemypos);
   DefineRoutine("Destroybody", &EnemyManager::Destroybody);
+  // An armed truck rolls on longer than a race opponent before it stands.
+  freezeAfterLastLap = kFreezeAfterStop;
+  freezeAfterFinishLine = kFreezeAfterStop;
 }
+
+ArmedEvents* EnemyManager::armed() const { return dynamic_cast<ArmedEvents*>(gm.get()); }
 
 void EnemyManager::Start() {
-  // The spawner hands these over; a truck placed in the scene by hand finds its own.
-  if (!Rb) Rb = gameObject().GetComponent<engine::Rigidbody>();
-  if (!Rc_Controller) Rc_Controller = gameObject().GetComponent<engine::CarController>();
-  if (bodyTex) {
-    bodyTex->setMainTexture(enemytex);
-    bodyTex->SetTexture(engine::kDecalTex, nullptr);
-  }
-  if (TireMat) TireMat->SetTexture(engine::kDecalTex, nullptr);
-  SetSpeed();
-  carPos = gameObject().GetComponent<CarPositioning>();
-  lap = 1;
+  if (carMat) carMat->setMainTexture(enemytex);
+  EnemyRace_Manager::Start();
 }
 
-void EnemyManager::SetSpeed() {
-  if (!gm || !Rc_Controller) {
-    engine::log::Warn("EnemyManager: no scene manager or car controller; the spawner sets both");
-    return;
-  }
+std::optional<EnemyRace_Manager::EngineChoice> EnemyManager::EngineForEvent() const {
   const std::optional<EngineStep> step = EnemyEngineStep(gm->RaceLevelIndex());
-  if (!step) return;
-  const auto torque = static_cast<std::size_t>(step->torque), top = static_cast<std::size_t>(step->topSpeed);
-  if (torque >= torqueSpeed.size() || top >= _topspeed.size()) {
-    engine::log::Warn("EnemyManager '", gameObject().name(), "': the template lists ", torqueSpeed.size(),
-                      " torques and ", _topspeed.size(), " top speeds; its own engine is kept");
-    return;
-  }
-  Rc_Controller->setEngineTorque(torqueSpeed[torque]);
-  Rc_Controller->setMaxSpeed(_topspeed[top]);
+  if (!step) return std::nullopt;
+  return EngineChoice{static_cast<std::size_t>(step->torque), static_cast<std::size_t>(step->topSpeed)};
 }
 
 void EnemyManager::Damage(float amount) {
@@ -76,9 +59,9 @@ void EnemyManager::Damage(float amount) {
 }
 
 void EnemyManager::Destruction() {
-  if (gm) {
-    if (bodyTex) bodyTex->setMainTexture(gm->EnemyBodyTex());
-    gm->RemoveEnemy(gameObject());
+  if (ArmedEvents* events = armed()) {
+    if (carMat) carMat->setMainTexture(events->EnemyBodyTex());
+    events->RemoveEnemy(gameObject());
   }
   if (destroySound) destroySound->Play();
   // Small devices keep the wreck for the rest of the event: no blast, no removal, no kill count.
@@ -96,13 +79,14 @@ void EnemyManager::Destruction() {
 
 void EnemyManager::Destroybody() {
   scene().Destroy(gameObject());
-  if (!gm) return;
-  gm->combatHud().ShowKills(gm->CountEnemyDown());
-  gm->Enemydestroy();
+  ArmedEvents* events = armed();
+  if (!events) return;
+  events->combatHud().ShowKills(events->CountEnemyDown());
+  events->Enemydestroy();
 }
 
 void EnemyManager::enemyhide() {
-  if (gm) gm->Enemydestroy();
+  if (ArmedEvents* events = armed()) events->Enemydestroy();
 }
 
 void EnemyManager::launcherdestroysound() {

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/SaveStore.h"
+#include "startup/SaveKeys.h"
 
 namespace mt {
 namespace {
@@ -16,7 +17,7 @@ constexpr float kSideRate = 53.0f, kLiftRate = 71.0f;
 }  // namespace
 
 void CameraShake::Shake(float strength) {
-  if (store().GetInt(kCameraShakeOff) == 1) return;
+  if (store().GetInt(keys::kCameraShakeOff) == 1) return;
   strength = std::clamp(strength, 0.0f, 1.0f);
   if (shaking() && strength < strength_ * left_ / kSeconds) return;
   if (!shaking()) rest_ = transform().localPosition();

@@ -2,17 +2,13 @@
 // A short shake of the driving view when something blows up near the player: a missile
 // landing, an enemy missile on the truck, a truck exploding. It wobbles the view camera about
 // its place on the camera rig and settles back exactly there. Players who dislike it switch it
-// off with the saved key below; the wobble is a fixed pattern, so replays and tests repeat it.
-#include <string_view>
-
+// off on the settings panel (saved as keys::kCameraShakeOff); the wobble is a fixed pattern, so
+// replays and tests repeat it.
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
 
 namespace mt {
-
-/// Saved 1: the view never shakes.
-inline constexpr std::string_view kCameraShakeOff = "camerashakeoff";
 
 class CameraShake : public engine::Component {
  public:

@@ -106,6 +106,8 @@ MainMenuManager::MainMenuManager() {
       {"StartRampRot", &M::StartRampRot},
       {"VsyncSwitched", &M::VsyncSwitched},
       {"RumbleSwitched", &M::RumbleSwitched},
+      {"CameraShakeSwitched", &M::CameraShakeSwitched},
+      {"ShowCameraShake", &M::ShowCameraShake},
       {"ResetBindings", &M::ResetBindings},
   };
   for (const auto& [name, routine] : routines) DefineRoutine(name, routine);
@@ -123,6 +125,7 @@ void MainMenuManager::Start() {
   SetController();
   ShowSavedPicture();
   ShowDesktopSettings();
+  ShowCameraShake();
   // The garage opens on the orbit camera: a drag turns it round the truck.
   GarageCam_TouchOn();
 }

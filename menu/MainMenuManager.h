@@ -16,7 +16,7 @@
 //   MainMenuWeapons.cpp     the weapon shop: loadout, purchase, ammunition, shield
 //   MainMenuWeaponModels.cpp the weapon models on the garage's combat truck, their sparks
 //                           and sounds, and the simpler per-weapon previews
-//   MainMenuSettings.cpp    sound and music switches, clicks, controls, language
+//   MainMenuSettings.cpp    sound and music switches, clicks, controls, language, camera shake
 //   MainMenuProfile.cpp     the player's name and picture, the links, quit, the hooks
 //   MainMenuCamera.cpp      the garage camera moves, the orbit camera, the ramp's turn
 //   MainMenuDesktop.cpp     the desktop's screen, pad and rumble settings
@@ -144,6 +144,7 @@ class MainMenuManager : public engine::Component {
   std::vector<engine::Ref<engine::Image>> graphicBtnImg;  // 4, 5, 6: the three control buttons
   std::shared_ptr<engine::Sprite> btnorignalImg, btnclickimg;
   std::vector<engine::Ref<engine::Image>> languageBtnImg;  // one per language, the chosen one marked
+  engine::Ref<engine::Toggle> cameraShakeToggle;           // on: explosions shake the driving view
 
   // Profile: the name the player types in namePlayer, the picture, the links.
   engine::Ref<engine::GameObject> playernameError, playerProfile, PrivacyPolicy;
@@ -304,6 +305,10 @@ class MainMenuManager : public engine::Component {
   void controllerSetting(int control);
   void ChangeSprite(int entry);
   void SetLanguage(int language);
+  /// Saves the camera shake toggle's state at once; events read it when they load.
+  void CameraShakeSwitched();
+  /// Puts the saved camera shake state on its toggle (the panel opens with it).
+  void ShowCameraShake();
 
   // Profile, links and hooks (MainMenuProfile.cpp).
   void PlayerNameSlt();

@@ -1,5 +1,5 @@
 // MainMenuManager: the settings panel's sound and music switches, the click sounds, the choice
-// of steering control and of the language.
+// of steering control and of the language, and the camera shake switch.
 #include "audio/AudioManager.h"
 #include "menu/MainMenuManager.h"
 #include "menu/MenuWidgets.h"
@@ -73,6 +73,14 @@ void MainMenuManager::SetLanguage(int language) {
   // Each label takes the new language when its panel opens again.
   store().SetInt(keys::kLanguage, language);
   MarkOne(languageBtnImg, language, btnorignalImg, btnclickimg);
+}
+
+void MainMenuManager::CameraShakeSwitched() {
+  if (cameraShakeToggle) store().SetInt(keys::kCameraShakeOff, cameraShakeToggle->isOn() ? 0 : 1);
+}
+
+void MainMenuManager::ShowCameraShake() {
+  if (cameraShakeToggle) cameraShakeToggle->SetOnWithoutNotify(store().GetInt(keys::kCameraShakeOff) != 1);
 }
 
 }  // namespace mt

@@ -33,8 +33,6 @@ const SpeedRule* RuleForLevel(int level) {
 }
 
 constexpr float kLapLockSeconds = 5.0f;
-constexpr float kFreezeAfterLastLap = 2.0f;
-constexpr float kFreezeAfterFinishLine = 4.0f;
 
 }  // namespace
 
@@ -44,6 +42,9 @@ EnemyRace_Manager::EnemyRace_Manager() {
 }
 
 void EnemyRace_Manager::Start() {
+  // The spawner hands these over; a truck placed in the scene by hand finds its own.
+  if (!Rb) Rb = gameObject().GetComponent<engine::Rigidbody>();
+  if (!Rc_Controller) Rc_Controller = gameObject().GetComponent<engine::CarController>();
   SetSpeed();
   carPos = gameObject().GetComponent<CarPositioning>();
   lap = 1;
@@ -53,18 +54,24 @@ void EnemyRace_Manager::Start() {
 
 void EnemyRace_Manager::SetSpeed() {
   if (!gm || !Rc_Controller) {
-    engine::log::Warn("EnemyRace_Manager: no scene manager or car controller; the spawner sets both");
+    engine::log::Warn("enemy truck '", gameObject().name(), "': no scene manager or car controller; the spawner sets both");
     return;
   }
+  const std::optional<EngineChoice> choice = EngineForEvent();
+  if (!choice) return;
+  if (choice->torque >= torqueSpeed.size() || choice->topSpeed >= TopSpeed.size()) {
+    engine::log::Warn("enemy truck '", gameObject().name(), "': the template lists ", torqueSpeed.size(),
+                      " torques and ", TopSpeed.size(), " top speeds; its own engine is kept");
+    return;
+  }
+  Rc_Controller->setEngineTorque(torqueSpeed[choice->torque]);
+  Rc_Controller->setMaxSpeed(TopSpeed[choice->topSpeed]);
+}
+
+std::optional<EnemyRace_Manager::EngineChoice> EnemyRace_Manager::EngineForEvent() const {
   const SpeedRule* rule = gm->XtremeEvent() ? &kXtremeSpeed : RuleForLevel(gm->RaceLevelIndex());
-  if (!rule) return;
-  if (rule->torque >= torqueSpeed.size() || rule->topSpeed >= TopSpeed.size()) {
-    engine::log::Warn("EnemyRace_Manager: the template lists ", torqueSpeed.size(), " torques and ",
-                      TopSpeed.size(), " top speeds; its own engine is kept");
-    return;
-  }
-  Rc_Controller->setEngineTorque(torqueSpeed[rule->torque]);
-  Rc_Controller->setMaxSpeed(TopSpeed[rule->topSpeed]);
+  if (!rule) return std::nullopt;
+  return EngineChoice{rule->torque, rule->topSpeed};
 }
 
 void EnemyRace_Manager::OnTriggerEnter(engine::Collider& other) {
@@ -73,8 +80,7 @@ void EnemyRace_Manager::OnTriggerEnter(engine::Collider& other) {
     if (lapcountercheck) CountLap();
   } else if (object.CompareTag("FinishLine")) {
     if (Rc_Controller) Rc_Controller->setEnabled(false);
-    HidePlaceLabel();
-    Invoke("FreezeEnemypos", kFreezeAfterFinishLine);
+    StopRacing(freezeAfterFinishLine);
   } else if (object.CompareTag("ReloadPosSystem")) {
     ReloadPosSys();
   } else if (object.CompareTag("Mines")) {
@@ -91,14 +97,18 @@ void EnemyRace_Manager::CountLap() {
     // The race is over for this truck.
     lap = level->laps;
     if (Rc_Controller) Rc_Controller->canControl = false;
-    HidePlaceLabel();
-    Invoke("FreezeEnemypos", kFreezeAfterLastLap);
+    StopRacing(freezeAfterLastLap);
   } else {
     ReloadPosSys();
   }
   // Without direction gates, only a lock keeps one crossing from counting twice.
   lapcountercheck = false;
   Invoke("lapboolcheck", kLapLockSeconds);
+}
+
+void EnemyRace_Manager::StopRacing(float freezeAfter) {
+  HidePlaceLabel();
+  Invoke("FreezeEnemypos", freezeAfter);
 }
 
 void EnemyRace_Manager::OnTriggerStay(engine::Collider& other) {

@@ -61,6 +61,8 @@ inline constexpr std::string_view kBestMilliSec = "BestMilliSec";
 // Settings and profile.
 inline constexpr std::string_view kLanguage = "language";
 inline constexpr std::string_view kController = "controller";
+/// Saved 1: explosions never shake the driving view.
+inline constexpr std::string_view kCameraShakeOff = "camerashakeoff";
 inline constexpr std::string_view kGear = "gear";
 inline constexpr std::string_view kAutoController = "autocontroller";
 inline constexpr std::string_view kMusicOn = "musicon";  // inverted: 0 on, 1 off

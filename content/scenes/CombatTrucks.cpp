@@ -179,11 +179,11 @@ engine::ObjectTemplate CombatEnemy(const TruckStyle& style, engine::TruckTuning 
     auto& em = truck.AddComponent<EnemyManager>();
     em.Carnumber = record.carnumber;
     em.torqueSpeed.assign(record.torque.begin(), record.torque.end());
-    em._topspeed.assign(record.topSpeed.begin(), record.topSpeed.end());
+    em.TopSpeed.assign(record.topSpeed.begin(), record.topSpeed.end());
     const TruckMaterials& mats = SharedTruckMaterials(style);
     // Its own paint: a destroyed truck burns alone, not every truck of its kind.
-    em.bodyTex = mats.body->Clone();
-    if (engine::MeshRenderer* body = BodyRenderer(truck, mats.body.get())) body->setMaterial(em.bodyTex);
+    em.carMat = mats.body->Clone();
+    if (engine::MeshRenderer* body = BodyRenderer(truck, mats.body.get())) body->setMaterial(em.carMat);
     em.enemytex = mats.body->mainTexture();
     em.TireMat = mats.tyre;
     em.watersplash = &Particles(scene, truck, "WaterSplash", {0, 0.3f, 0}, engine::ParticleKind::WaterSplash);

@@ -44,6 +44,7 @@ void AppendSettingsFields(std::vector<HudField<M>>& t) {
       {"menu_settings", "MusicSlider",    K::Slider, &M::MusicSlider},
       {"menu_settings", "vsyncToggle",    K::Toggle, &M::vsyncToggle},
       {"menu_settings", "rumbleToggle",   K::Toggle, &M::rumbleToggle},
+      {"menu_settings", "cameraShakeToggle", K::Toggle, &M::cameraShakeToggle},
       {"menu_settings", "resolutionText", K::Text,   &M::resolutionText},
       {"menu_settings", "uiScaleText",    K::Text,   &M::uiScaleText},
       {"menu_settings", "deadZoneText",   K::Text,   &M::deadZoneText},

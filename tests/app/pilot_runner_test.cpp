@@ -5,6 +5,7 @@
 
 #include "app/PilotRunner.h"
 #include "content/scenes/MenuScene.h"
+#include "gameplay/AutoGunner.h"
 #include "gameplay/GManger.h"
 #include "gameplay/LevelData.h"
 #include "platform/input/PlayerDriver.h"
@@ -153,15 +154,28 @@ TEST_F(PilotRace, TheAutopilotTakesTheTruckMidEventFromTheWaypointAheadAndHandsI
   EXPECT_FALSE(mt::RunWide().autopilot);
 }
 
-TEST(PilotAutopilot, SwitchedOnBeforeTheEventItDrivesTheTruckFromTheStart) {
+/// An event of `mode` level `level` built but not started, and one-step scripts run on it.
+class PilotAutopilot : public ::testing::Test {
+ protected:
+  void Load(std::string_view mode, int level) {
+    g.fx.store().SetString(mt::keys::kRace, mode);
+    g.fx.store().SetInt(mt::keys::kCurrentLevel, level);
+    g.Load();
+  }
+  /// Runs the steps that can run after one frame; returns the failure line, or empty.
+  std::string Step(const std::string& script) {
+    PilotRunner pilot(Script(script));
+    pilot.AfterFrame(g.fx.engine());
+    return pilot.failure().value_or(pilot.done() ? "" : "not done");
+  }
+
   mt::test::FreshRun fresh;
   mt::test::GameplayFixture g;
-  g.fx.store().SetString(mt::keys::kRace, mt::keys::kModeRace);
-  g.fx.store().SetInt(mt::keys::kCurrentLevel, 1);
-  g.Load();
-  PilotRunner pilot(Script("autopilot on\n"));
-  pilot.AfterFrame(g.fx.engine());
-  ASSERT_TRUE(pilot.done());
+};
+
+TEST_F(PilotAutopilot, SwitchedOnBeforeTheEventItDrivesTheTruckFromTheStart) {
+  Load(mt::keys::kModeRace, 1);
+  ASSERT_EQ(Step("autopilot on\n"), "");
   g.Start();
   engine::GameObject* truck = g.gm->currentvehicle.get();
   ASSERT_NE(truck, nullptr);
@@ -180,6 +194,26 @@ TEST(PilotAutopilot, SwitchedOnBeforeTheEventItDrivesTheTruckFromTheStart) {
   // The player's hands are there to take the truck back.
   ASSERT_NE(truck->GetComponent<engine::PlayerDriver>(), nullptr);
   EXPECT_FALSE(truck->GetComponent<engine::PlayerDriver>()->enabled());
+}
+
+TEST_F(PilotAutopilot, DriveTakesTheCombatTruckAndLeavesItsWeaponsToTheScript) {
+  Load(mt::keys::kModeCombat, 36);
+  EXPECT_EQ(Step("autopilot drive\n"), "pilot: line 1: autopilot drive: no event with a truck is running");
+  g.Start();
+  engine::GameObject& truck = *g.gm->currentvehicle;
+  const auto gunnerOn = [&truck] {
+    const auto* gunner = truck.GetComponent<mt::AutoGunner>();
+    return gunner && gunner->enabled();
+  };
+  ASSERT_EQ(Step("autopilot drive\n"), "");
+  ASSERT_NE(truck.GetComponent<engine::AIDriver>(), nullptr);
+  EXPECT_TRUE(truck.GetComponent<engine::AIDriver>()->enabled());
+  EXPECT_FALSE(truck.GetComponent<engine::PlayerDriver>()->enabled());
+  EXPECT_FALSE(gunnerOn()) << "the computer works the weapons";
+  EXPECT_FALSE(mt::RunWide().autopilot) << "later events would be driven too";
+  // Switched on in full, the computer takes the weapons as well.
+  ASSERT_EQ(Step("autopilot on\n"), "");
+  EXPECT_TRUE(gunnerOn());
 }
 
 TEST_F(PilotRace, SetAndExpectUseTheRealStore) {
@@ -245,6 +279,84 @@ TEST(PilotButtons, OfTwoMatchingButtonsTheFirstMadeIsPressed) {
   EXPECT_EQ(first, 2);
   EXPECT_EQ(second, 0);
   EXPECT_EQ(unnamed, 0);
+}
+
+TEST(PilotButtons, EveryPressesAtOnceAndEachIntervalUntilItsTimeIsUpAndFailsOnceTheButtonIsGone) {
+  mt::test::EngineFixture fx;
+  int presses = 0;
+  engine::Button* button = nullptr;
+  fx.Load([&](engine::Scene& scene) {
+    button = &scene.CreateObject("Fire").AddComponent<engine::Button>();
+    button->AddListener([&presses] { ++presses; });
+    button->calls = {{"Go", "1"}};
+  });
+  const double start = fx.time().time();
+  PilotRunner pilot(Script("every 0.25 for 1 press Go 1\n"));
+  Play(fx.engine(), pilot);
+  EXPECT_TRUE(pilot.done()) << pilot.failure().value_or("");
+  EXPECT_EQ(presses, 4) << "at 0, 0.25, 0.5 and 0.75 s";
+  EXPECT_NEAR(fx.time().time() - start, 1.0, 1.5 * fx.time().fixedDeltaTime());
+
+  button->AddListener([&] {
+    if (presses == 6) button->gameObject().SetActive(false);
+  });
+  PilotRunner gone(Script("every 0.5 for 10 press Go 1\n"));
+  Play(fx.engine(), gone);
+  EXPECT_EQ(gone.failure().value_or(""),
+            "pilot: line 1: no shown, interactable button calls Go 1; hidden: 'Fire'");
+  EXPECT_EQ(presses, 6);
+}
+
+TEST(PilotSee, TheShownObjectsTextMustReadTheWholeLine) {
+  mt::test::EngineFixture fx;
+  fx.Load([](engine::Scene& scene) {
+    scene.CreateObject("Kills").AddComponent<engine::Text>().text = "Kills 1";
+    scene.CreateObject("Gone").AddComponent<engine::Text>().text = "Kills 1";
+    scene.Find("Gone")->SetActive(false);
+    scene.CreateObject("Blank");
+  });
+  struct Case {
+    const char* step;
+    const char* failure;  // empty: done
+  };
+  for (const Case& c : {Case{"see Kills Kills 1", ""},
+                        Case{"see Kills Kills 2", "see Kills Kills 2: it reads 'Kills 1'"},
+                        Case{"see Kills kills 1", "see Kills kills 1: it reads 'Kills 1'"},
+                        Case{"see Gone Kills 1", "see Gone Kills 1: no object of that name is shown"},
+                        Case{"see Blank Kills 1", "see Blank Kills 1: 'Blank' has no text"}}) {
+    PilotRunner pilot(Script(c.step));
+    Play(fx.engine(), pilot);
+    EXPECT_EQ(pilot.failure().value_or(""), *c.failure ? std::string("pilot: line 1: ") + c.failure : "") << c.step;
+  }
+}
+
+TEST(PilotToggles, AClickFlipsTheShownInteractableToggleOfThatName) {
+  mt::test::EngineFixture fx;
+  std::vector<bool> heard;
+  engine::Toggle *hidden = nullptr, *greyed = nullptr, *shown = nullptr;
+  fx.Load([&](engine::Scene& scene) {
+    auto add = [&scene, &heard](const char* name) {
+      auto& toggle = scene.CreateObject(name).AddComponent<engine::Toggle>();
+      toggle.AddListener([&heard](bool on) { heard.push_back(on); });
+      return &toggle;
+    };
+    hidden = add("Shake");
+    hidden->gameObject().SetActive(false);
+    greyed = add("Shake");
+    greyed->interactable = false;
+    shown = add("Shake");
+    add("Rumble");
+  });
+  PilotRunner pilot(Script("toggle Shake\ntoggle Shake\ntoggle Shake\n"));
+  Play(fx.engine(), pilot);
+  EXPECT_TRUE(pilot.done());
+  EXPECT_EQ(heard, (std::vector<bool>{false, true, false})) << "each click flips it and tells its listeners";
+  EXPECT_FALSE(shown->isOn());
+  EXPECT_TRUE(hidden->isOn());
+  EXPECT_TRUE(greyed->isOn());
+  PilotRunner missing(Script("toggle Vsync\n"));
+  Play(fx.engine(), missing);
+  EXPECT_EQ(missing.failure().value_or(""), "pilot: line 1: toggle Vsync: no shown, interactable toggle of that name");
 }
 
 }  // namespace

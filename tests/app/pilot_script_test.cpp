@@ -36,6 +36,14 @@ TEST(PilotScript, EachCommandReadsItsWords) {
   EXPECT_EQ(argument.name, "LoadScene");
   EXPECT_EQ(argument.text, "Big Red Yard");
 
+  PilotStep every = OnlyStep("every 0.25 for 30 press LoadScene Big Red Yard");
+  EXPECT_EQ(every.command, PilotCommand::Every);
+  EXPECT_DOUBLE_EQ(every.interval, 0.25);
+  EXPECT_DOUBLE_EQ(every.seconds, 30.0);
+  EXPECT_EQ(every.name, "LoadScene");
+  EXPECT_EQ(every.text, "Big Red Yard");
+  EXPECT_EQ(OnlyStep("every 1 for 2 press GuidedMissile").text, "");
+
   PilotStep scene = OnlyStep("until scene 2");
   EXPECT_EQ(scene.command, PilotCommand::UntilScene);
   EXPECT_EQ(scene.scene, 2);
@@ -45,9 +53,18 @@ TEST(PilotScript, EachCommandReadsItsWords) {
   EXPECT_EQ(shown.name, "FinishMenu");
   EXPECT_DOUBLE_EQ(shown.seconds, 12.5);
 
+  PilotStep toggle = OnlyStep("toggle cameraShakeToggle");
+  EXPECT_EQ(toggle.command, PilotCommand::Toggle);
+  EXPECT_EQ(toggle.name, "cameraShakeToggle");
+
   EXPECT_TRUE(OnlyStep("autopilot on").on);
+  EXPECT_TRUE(OnlyStep("autopilot on").weapons);
   EXPECT_FALSE(OnlyStep("autopilot off").on);
   EXPECT_EQ(OnlyStep("autopilot off").command, PilotCommand::Autopilot);
+  PilotStep drive = OnlyStep("autopilot drive");
+  EXPECT_EQ(drive.command, PilotCommand::Autopilot);
+  EXPECT_TRUE(drive.on);
+  EXPECT_FALSE(drive.weapons);
 
   PilotStep whole = OnlyStep("set cash int -1200");
   EXPECT_EQ(whole.command, PilotCommand::Set);
@@ -60,6 +77,11 @@ TEST(PilotScript, EachCommandReadsItsWords) {
   EXPECT_EQ(expect.command, PilotCommand::Expect);
   EXPECT_EQ(expect.name, "PlayerName");
   EXPECT_EQ(expect.text, "Big Red");
+
+  PilotStep see = OnlyStep("see missionEndDetails  Enemies down: 1 ");
+  EXPECT_EQ(see.command, PilotCommand::See);
+  EXPECT_EQ(see.name, "missionEndDetails");
+  EXPECT_EQ(see.text, "Enemies down: 1");
 
   PilotStep shot = OnlyStep("screenshot shots/garage one.png");
   EXPECT_EQ(shot.command, PilotCommand::Screenshot);
@@ -109,6 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"wait inf\n", 1, "not 'inf'"},
         Malformed{"wait 1 2\n", 1, "'2' is one word too many"},
         Malformed{"press\n", 1, "press takes a routine name"},
+        Malformed{"every 1 for 2\n", 1, "every takes 'S for T press ROUTINE [ARG]'"},
+        Malformed{"every 1 for 2 press\n", 1, "every takes"},
+        Malformed{"every 1 during 2 press Go\n", 1, "every takes"},
+        Malformed{"every 1 for 2 tap Go\n", 1, "every takes"},
+        Malformed{"every 0 for 2 press Go\n", 1, "every takes a number of seconds above 0, not '0'"},
+        Malformed{"every 1 for soon press Go\n", 1, "every ... for takes a number of seconds above 0, not 'soon'"},
         Malformed{"until\n", 1, "until takes 'scene N [SECONDS]'"},
         Malformed{"until scene\n", 1, "until takes"},
         Malformed{"until level 2\n", 1, "until takes"},
@@ -118,9 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"until scene 1 0\n", 1, "above 0, not '0'"},
         Malformed{"until shown X later\n", 1, "above 0, not 'later'"},
         Malformed{"until shown X 5 more\n", 1, "'more' is one word too many"},
-        Malformed{"autopilot\n", 1, "autopilot takes on or off"},
+        Malformed{"autopilot\n", 1, "autopilot takes on, off or drive"},
         Malformed{"autopilot yes\n", 1, "not 'yes'"},
         Malformed{"autopilot on off\n", 1, "one word too many"},
+        Malformed{"autopilot Drive\n", 1, "not 'Drive'"},
+        Malformed{"toggle\n", 1, "toggle takes the name of a toggle"},
+        Malformed{"toggle a b\n", 1, "'b' is one word too many"},
         Malformed{"set cash int\n", 1, "set takes KEY int|float|string VALUE"},
         Malformed{"set cash\n", 1, "set takes KEY"},
         Malformed{"set cash bool 1\n", 1, "'bool' is no kind of saved value"},
@@ -130,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"set speed float fast\n", 1, "'fast' is not a number"},
         Malformed{"set speed float 1 2\n", 1, "one word too many"},
         Malformed{"expect cash\n", 1, "expect takes KEY VALUE"},
+        Malformed{"see enemykilled\n", 1, "see takes OBJECT TEXT"},
         Malformed{"screenshot\n", 1, "screenshot takes the path"},
         Malformed{"wait 1\nscreenshot # no path\n", 2, "screenshot takes the path"}));
 

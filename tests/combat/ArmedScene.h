@@ -73,13 +73,13 @@ inline EnemyManager& AddEnemy(engine::Scene& s, ArmedEventsLog& gm, int number, 
   em.Launcherobj = &Part(s, truck, "Launcher");
   em.destroySound = &truck.AddComponent<engine::AudioSource>();
   em.destroySound->clip = engine::SharedGameClips().explosion;
-  em.bodyTex = engine::Material::Make("body");
+  em.carMat = engine::Material::Make("body");
   em.enemytex = std::make_shared<engine::Texture>();
   engine::GameObject& bar = Part(s, truck, "HealthBar");
   em.EnemyHealth = &bar.AddComponent<HealthBar>();
   em.EnemyHealth->fill = &Part(s, bar, "Fill");
   em.torqueSpeed = {100, 200, 300, 400};
-  em._topspeed = {50, 60};
+  em.TopSpeed = {50, 60};
   gm.enemies.emplace_back(&truck);
   return em;
 }

@@ -58,7 +58,7 @@ TEST_F(CombatTrucksTest, EnemiesHaveTheirOwnNumbersPaintBarsAndMarkers) {
     auto* em = truck.GetComponent<EnemyManager>();
     ASSERT_NE(em, nullptr) << truck.name();
     numbers.insert(em->Carnumber);
-    paints.insert(em->bodyTex.get());
+    paints.insert(em->carMat.get());
     ASSERT_TRUE(em->EnemyHealth && em->enemy_Healthpnl && em->Enemytargetimage && em->Weapons) << truck.name();
     EXPECT_FALSE(em->enemy_Healthpnl->activeSelf()) << "the event set-up shows the bar: " << truck.name();
     EXPECT_FALSE(em->Weapons->activeSelf()) << "armed at the green light: " << truck.name();
@@ -67,7 +67,7 @@ TEST_F(CombatTrucksTest, EnemiesHaveTheirOwnNumbersPaintBarsAndMarkers) {
     EXPECT_FALSE(em->enemyUIname->text.empty()) << truck.name();
     EXPECT_FALSE(em->enemyUIname->gameObject().activeSelf()) << "the spawner shows the name: " << truck.name();
     EXPECT_EQ(em->torqueSpeed.size(), 4u);
-    EXPECT_EQ(em->_topspeed.size(), 2u);
+    EXPECT_EQ(em->TopSpeed.size(), 2u);
     em->EnemyHealth->Show(0.2f, HealthColour::Red);
     const auto* strip = em->EnemyHealth->fill->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(strip->material()->color(), BarPaint(HealthColour::Red)) << truck.name();
@@ -75,7 +75,7 @@ TEST_F(CombatTrucksTest, EnemiesHaveTheirOwnNumbersPaintBarsAndMarkers) {
   EXPECT_EQ(numbers.size(), 4u);
   EXPECT_EQ(paints.size(), 4u) << "a burnt enemy burns alone";
   const auto* again = fx.scene().Instantiate(made.enemies[0]).GetComponent<EnemyManager>();
-  EXPECT_EQ(paints.count(again->bodyTex.get()), 0u) << "two trucks of one kind do not share paint";
+  EXPECT_EQ(paints.count(again->carMat.get()), 0u) << "two trucks of one kind do not share paint";
 }
 
 TEST_F(CombatTrucksTest, TheWreckBangsAsItAppearsAndGoesEightSecondsLater) {

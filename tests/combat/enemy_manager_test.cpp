@@ -52,7 +52,7 @@ TEST(EnemyManager, ThirtyLeavesAYellowBarAndSeventyMoreDestroysIt) {
   EXPECT_TRUE(e.em->Enemydie);
   EXPECT_FLOAT_EQ(e.em->EnemyHealth->fraction(), 0.0f);
   EXPECT_EQ(e.em->EnemyHealth->colour(), HealthColour::Red);
-  EXPECT_EQ(e.em->bodyTex->mainTexture(), e.gm->burnt) << "the body burns";
+  EXPECT_EQ(e.em->carMat->mainTexture(), e.gm->burnt) << "the body burns";
   EXPECT_TRUE(e.gm->enemies.empty()) << "it leaves the living enemies at once";
   EXPECT_TRUE(e.em->destroySound->isPlaying());
   EXPECT_FALSE(e.em->Rc_Controller->canControl);
@@ -147,10 +147,13 @@ TEST(EnemyManager, PastTheLastLapItStopsShootingAndIsFrozenFiveSecondsLater) {
     EXPECT_EQ(e.em->lap, lap + 2 > 3 ? 3 : lap + 2);
     EXPECT_EQ(marker.activeSelf(), lap < 2) << "the markers come back for each lap still to drive";
     EXPECT_TRUE(e.gun->enabled() == (lap < 2));
-    e.fx->RunFor(5.1);
+    if (lap < 2) e.fx->RunFor(5.1);
   }
   EXPECT_FALSE(e.em->Rc_Controller->canControl);
   EXPECT_FALSE(e.gun->enabled());
+  e.fx->RunFor(4.9);
+  EXPECT_NE(e.em->Rb->constraints(), engine::kFreezePosition) << "a race opponent stands after 2 s, an armed one rolls on";
+  e.fx->RunFor(0.2);
   EXPECT_EQ(e.em->Rb->constraints(), engine::kFreezePosition);
 }
 

@@ -172,7 +172,7 @@ TEST(CombatWeapons, ABlastShakesTheViewBrieflyUnlessTheShakeIsSwitchedOff) {
   for (const bool off : {false, true}) {
     SCOPED_TRACE(off ? "switched off" : "on");
     EventScene event;
-    event.store().SetInt(mt::kCameraShakeOff, off ? 1 : 0);
+    event.store().SetInt(mt::keys::kCameraShakeOff, off ? 1 : 0);
     StartAtGreen(event);
     mt::GManger& gm = event.gm();
     ASSERT_TRUE(gm.cameraShake);

@@ -126,4 +126,13 @@ TEST_F(MenuKeyboard, TheWeaponShopIsBrowsedAndLeftWithTheKeyboard) {
   EXPECT_TRUE(m.menu->playerDetails[0].playerObject->activeInHierarchy()) << "the race truck is back on the ramp";
 }
 
+TEST_F(MenuKeyboard, TheCameraShakeSwitchIsReachedAndFlippedWithTheArrowsAndEnter) {
+  m.Open();
+  for (const char* control : {"SettingsOpen", "TabDisplay"}) Choose(control);
+  Choose("cameraShakeToggle");
+  EXPECT_EQ(m.store().GetInt(keys::kCameraShakeOff), 1);
+  Tap(Key::Return);
+  EXPECT_EQ(m.store().GetInt(keys::kCameraShakeOff), 0);
+}
+
 }  // namespace

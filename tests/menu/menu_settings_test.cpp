@@ -1,7 +1,10 @@
 // The settings and profile panels: the sound state at start, the effects switch, the player's
 // name (counted in characters, any script, no control characters), the language reaching a
-// reopened panel, the links, the hooks, and the garage camera moves.
+// reopened panel, the camera shake switch, the links, the hooks, and the garage camera moves.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 #include "audio/AudioManager.h"
 #include "platform/core/Engine.h"
@@ -10,6 +13,7 @@
 #include "platform/services/Advertising.h"
 #include "platform/services/Analytics.h"
 #include "platform/text/RtlText.h"
+#include "platform/ui/Widgets.h"
 #include "startup/SaveKeys.h"
 #include "tests/menu/menu_scene.h"
 
@@ -152,6 +156,36 @@ TEST(MenuSettings, ControlButtonsSaveTheControlAndMarkOnlyThemselves) {
   EXPECT_EQ(m.store().GetInt(keys::kController), 1);
   for (std::size_t k = 4; k <= 6; ++k)
     EXPECT_EQ(m.menu->graphicBtnImg[k]->sprite, k == 4 ? m.menu->btnclickimg : m.menu->btnorignalImg) << "entry " << k;
+}
+
+// The camera shake switch: on unless saved off, the saved state shown again each time the
+// panel opens, and every click saved at once.
+TEST(MenuSettings, TheCameraShakeSwitchShowsTheSavedStateAndSavesEachClick) {
+  struct Case {
+    std::optional<int> saved;
+    bool shown;
+  };
+  for (const Case& c : {Case{std::nullopt, true}, Case{0, true}, Case{1, false}, Case{7, true}}) {
+    SCOPED_TRACE(c.saved ? std::to_string(*c.saved) : "never saved");
+    MenuScene m;
+    if (c.saved) m.store().SetInt(keys::kCameraShakeOff, *c.saved);
+    m.Open();
+    ASSERT_TRUE(m.Press("SettingsOpen"));
+    ASSERT_TRUE(m.Press("TabDisplay"));
+    ASSERT_TRUE(m.Shown("cameraShakeToggle"));
+    engine::Toggle& shake = *m.menu->cameraShakeToggle;
+    EXPECT_EQ(shake.isOn(), c.shown);
+    shake.SetOn(!shake.isOn());
+    EXPECT_EQ(m.store().GetInt(keys::kCameraShakeOff), c.shown ? 1 : 0);
+  }
+  // Saved elsewhere while the menu runs: the panel shows it when it opens again.
+  MenuScene m;
+  m.Open();
+  ASSERT_TRUE(m.Press("SettingsOpen"));
+  ASSERT_TRUE(m.Press("SettingsClose"));
+  m.store().SetInt(keys::kCameraShakeOff, 1);
+  ASSERT_TRUE(m.Press("SettingsOpen"));
+  EXPECT_FALSE(m.menu->cameraShakeToggle->isOn());
 }
 
 TEST(MenuSettings, LinksWithNoAddressOpenNothingAndRatingIsRemembered) {
