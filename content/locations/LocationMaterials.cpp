@@ -27,12 +27,19 @@ std::shared_ptr<engine::Material> Mountain(const LocationStyle& s) {
   return Surface("mountain_" + s.name, MountainTexture(s.mountainRock, s.mountainCover, 7u + std::uint32_t(s.name.size())));
 }
 
+/// A wet road and deck catch the sky's light in a broad sheen.
 std::shared_ptr<engine::Material> Interchange(const LocationStyle& s) {
-  return Surface("interchange_" + s.name, RoadTexture(s), s.interchange);
+  auto deck = Surface("interchange_" + s.name, RoadTexture(s), s.interchange);
+  deck->setSpecular(s.roadGloss);
+  deck->setShininess(12.0f);
+  return deck;
 }
 
 std::vector<std::shared_ptr<engine::Material>> GroundAndRoad(const LocationStyle& s) {
-  return {Surface("ground_" + s.name, GroundTexture(s)), Surface("road_" + s.name, RoadTexture(s))};
+  auto road = Surface("road_" + s.name, RoadTexture(s));
+  road->setSpecular(s.roadGloss);
+  road->setShininess(12.0f);
+  return {Surface("ground_" + s.name, GroundTexture(s)), std::move(road)};
 }
 
 std::vector<std::shared_ptr<engine::Texture>> Trees(const LocationStyle& s) {

@@ -14,6 +14,7 @@ SceneryMix ReadScenery(const JsonNode& n) {
   m.rocks = n.Float("rocks", 0.0f, 3.0f);
   m.houses = n.Float("houses", 0.0f, 3.0f);
   m.grass = n.Float("grass", 0.0f, 3.0f);
+  m.litWindows = n.FloatOr("litWindows", 0.0f, 0.0f, 1.0f);
   return m;
 }
 
@@ -48,6 +49,7 @@ LocationStyle ReadLocation(const JsonNode& n) {
   s.roadKind = road.Word("kind", {"dry", "wet", "night"});
   s.roadBase = road.Colour("base");
   s.roadLines = road.Colour("lines");
+  s.roadGloss = road.FloatOr("gloss", 0.0f, 0.0f, 1.0f);
   s.mountainRock = mountain.Colour("rock");
   s.mountainCover = mountain.Colour("cover");
   s.interchange = n.Colour("interchange");

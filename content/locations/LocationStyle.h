@@ -25,6 +25,7 @@ struct SceneryMix {
   float rocks = 0.3f;
   float houses = 0.3f;
   float grass = 1.0f;   // tufts along the verge
+  float litWindows = 0.0f;  // share of the houses' windows lit from inside (the dark)
 };
 
 /// The sky over a location besides its gradient, and the far hills round it.
@@ -49,6 +50,7 @@ struct LocationStyle {
   glm::vec4 groundDark{1.0f}, groundLight{1.0f}, groundFleck{1.0f};
   std::string roadKind;  // dry, wet, night
   glm::vec4 roadBase{1.0f}, roadLines{1.0f};
+  float roadGloss = 0.0f;  // the highlight of a wet road (0 matt); a glossy road also mirrors the lights
   glm::vec4 mountainRock{1.0f}, mountainCover{1.0f};
   glm::vec4 interchange{1.0f};
   std::array<LeafStyle, kTreeKinds> trees;

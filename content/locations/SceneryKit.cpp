@@ -2,6 +2,7 @@
 
 #include "content/common/PropTextures.h"
 #include "content/locations/SurfaceTextures.h"
+#include "content/locations/WetReflections.h"
 
 namespace mt::content {
 namespace {
@@ -52,8 +53,15 @@ std::shared_ptr<SceneryKit> MakeSceneryKit(const LocationTable& locations) {
   kit->lamp = Glowing("lamp", {1.0f, 0.92f, 0.7f, 1});
   kit->lamp->setEmission(1.0f);
   kit->glass = engine::Material::Make("glass", {0.22f, 0.3f, 0.4f, 1});
+  // Warm light behind the curtains: bright enough to read across the fields at night.
+  kit->litWindow = engine::Material::Make("lit_window", {1.0f, 0.78f, 0.42f, 1});
+  kit->litWindow->setEmission(1.6f);
   kit->crowd = engine::Material::Make("crowd", glm::vec4(1));
-  for (int env = 0; env < kLocationCount; ++env) kit->scenery[std::size_t(env)] = locations.byEnv[std::size_t(env)].scenery;
+  kit->wetStreak = MakeWetStreakMaterial();
+  for (int env = 0; env < kLocationCount; ++env) {
+    kit->scenery[std::size_t(env)] = locations.byEnv[std::size_t(env)].scenery;
+    kit->wetRoad[std::size_t(env)] = locations.byEnv[std::size_t(env)].roadGloss > 0.0f;
+  }
   return kit;
 }
 

@@ -22,10 +22,13 @@ struct SceneryKit {
   std::shared_ptr<engine::Material> startLights;         // the panel whose texture the start lights swap
   std::vector<std::shared_ptr<engine::Texture>> greenlights;  // first, second and "go"
   std::shared_ptr<engine::Material> checker, water, nitro, mine, mineWreck, gate, bullets, missiles;
-  // The roadside's own: lamp heads that glow, window glass, the crowd (tinted per person).
-  std::shared_ptr<engine::Material> lamp, glass, crowd;
+  // The roadside's own: lamp heads that glow, window glass dark and lit from inside, the crowd
+  // (tinted per person), the lamps' streaks on a wet road.
+  std::shared_ptr<engine::Material> lamp, glass, litWindow, crowd, wetStreak;
   /// What each location grows beside its roads, by the menu's location number.
   std::array<SceneryMix, kLocationCount> scenery;
+  /// The locations whose road is wet enough to mirror the lights.
+  std::array<bool, kLocationCount> wetRoad{};
 
   std::vector<std::shared_ptr<engine::Material>> fences() const { return {fence, barrier}; }
   std::vector<std::shared_ptr<engine::Material>> models() const { return {metal, wall, roof, rock, bark}; }

@@ -10,8 +10,10 @@
 #include "platform/core/Scene.h"
 #include "platform/scene/Renderers.h"
 #include "platform/scene/SmoothFollow.h"
+#include "platform/store/SaveStore.h"
 #include "platform/vehicle/Vehicle.h"
 #include "startup/CameraFarScript.h"
+#include "startup/SaveKeys.h"
 
 namespace mt::content {
 namespace {
@@ -34,7 +36,17 @@ engine::GameObject& Weather(engine::Scene& scene, engine::Transform& parent, con
 /// its circle clears the trucks standing round it, low enough to pass under the arches.
 constexpr float kIntroDistance = 14.0f, kIntroHeight = 5.5f;
 
+constexpr float kSplashesPerSecond = 700.0f;  // the rain's drops bursting on the road, at full quality
+
 }  // namespace
+
+float RainSplashShareForTier(int tier) {
+  switch (tier) {
+    case 1: return 0.2f;
+    case 3: return 0.55f;
+    default: return 1.0f;
+  }
+}
 
 engine::DrivingCamera& MakeChaseCamera(engine::Scene& scene) {
   engine::GameObject& rig = scene.CreateObject("DrivingCamera");
@@ -64,7 +76,7 @@ engine::GameObject& MakeRain(engine::Scene& scene, engine::DrivingCamera& rig) {
   auto& burst = splashes.AddComponent<engine::ParticleSystem>();
   burst.kind = engine::ParticleKind::RainSplash;
   burst.color = {0.8f, 0.85f, 0.95f, 0.7f};
-  burst.emissionRate = 700.0f;
+  burst.emissionRate = kSplashesPerSecond * RainSplashShareForTier(scene.engine().store().GetInt(keys::kLowerDvc));
   burst.lifetime = 0.3f;
   burst.startSize = 0.35f;
   splashes.AddComponent<SettleOnGround>().ground = engine::LayerBit(layers::kGround);

@@ -18,8 +18,11 @@ namespace mt::content {
 /// kept out of the ground and the fences.
 engine::DrivingCamera& MakeChaseCamera(engine::Scene& scene);
 /// The rain ("Rainobj", switched off) under the chase rig; the rain location moves it onto the
-/// lens when it starts.
+/// lens when it starts. Its splashes on the road are as many as the device's tier affords.
 engine::GameObject& MakeRain(engine::Scene& scene, engine::DrivingCamera& rig);
+/// How many of the rain's splashes a device tier draws: all on tier 4 (and unknown tiers), fewer
+/// on tier 3, a sprinkle on tier 1.
+float RainSplashShareForTier(int tier);
 
 void BuildCameras(engine::Scene& scene, GManger& gm);
 

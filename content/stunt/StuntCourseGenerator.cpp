@@ -120,13 +120,6 @@ void PlaceObjects(Builder& b, const StuntCourseParams& p, TrackRandom& random) {
   }
 }
 
-void PlaceTrees(StuntCourseLayout& out, TrackRandom& random) {
-  for (float z = -30.0f; z < out.length + 30.0f; z += random.Range(14.0f, 26.0f))
-    for (float side : {-1.0f, 1.0f})
-      out.trees.push_back({{side * random.Range(L::kDeckWidth + 18.0f, 90.0f), 0.0f, z}, random.Pick(0, 2),
-                           random.Range(0.8f, 1.4f)});
-}
-
 void PlaceRoute(StuntCourseLayout& out, float endZ) {
   for (float z = out.spawn.z + kRouteStep; z <= endZ; z += kRouteStep) out.route.push_back({0.0f, L::kDeckHeight, z});
 }
@@ -158,7 +151,6 @@ StuntCourseLayout GenerateStuntCourse(const StuntCourseParams& p) {
   const float halfSpan = 0.5f * L::kDeckWidth + kCatchMargin;
   out.catchFence = {{0.0f, 0.5f, 0.5f * out.length}, {2.0f * halfSpan, 1.0f, out.length + 2.0f * kCatchMargin}};
   PlaceObjects(b, p, random);
-  PlaceTrees(out, random);
   PlaceRoute(out, finishZ + 12.0f);
   return out;
 }

@@ -5,12 +5,13 @@
 
 #include "content/common/Layers.h"
 #include "content/common/MeshBatch.h"
+#include "content/stunt/StuntRoadside.h"
+#include "content/track/RoadsideGeometry.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/Renderers.h"
 #include "platform/vehicle/WaypointContainer.h"
-#include "startup/QualityCheck.h"
 #include "stunt/StuntLevelData.h"
 #include "stunt/StuntPlayer.h"
 
@@ -164,18 +165,8 @@ void BuildDressing(engine::Scene& scene, engine::Transform& root, const StuntCou
   for (const glm::vec3& foot : t.pillars)
     supports.Add(kit.wall, UnitCylinder(), Place(foot + glm::vec3(0, 0.5f * L::kDeckHeight, 0), 0.0f, {0.8f, L::kDeckHeight, 0.8f}));
   supports.Emit(scene, &root, "Supports");
-  // Trees only dress the ground (no collider): the first thing a low-end device goes without.
-  engine::GameObject& group = scene.CreateObject("CourseTrees", &root);
-  group.AddComponent<QualityCheck>();
-  MeshBatch trees;
-  for (const StuntTree& tree : t.trees) {
-    const float s = tree.scale;
-    trees.Add(kit.bark, UnitCylinder(), Place(tree.position + glm::vec3(0, 1.5f * s, 0), 0.0f, {0.5f * s, 3.0f * s, 0.5f * s}));
-    const auto& crown = kit.trees[std::size_t(tree.kind) % kit.trees.size()];
-    trees.Add(crown, tree.kind == 0 ? UnitCone() : UnitSphere(),
-              Place(tree.position + glm::vec3(0, 4.8f * s, 0), 0.0f, glm::vec3(4.2f, 4.5f, 4.2f) * s));
-  }
-  trees.Emit(scene, &group.transform(), "Trees");
+  // The land beyond the catch fence wears the race tracks' roadside.
+  BuildRoadside(scene, root, StuntRoadsideLayout(t), kit);
 }
 
 }  // namespace

@@ -14,12 +14,6 @@ struct StuntBox {
   glm::vec3 size{1.0f};
 };
 
-struct StuntTree {
-  glm::vec3 position{0.0f};
-  int kind = 0;
-  float scale = 1.0f;
-};
-
 struct StuntCourseLayout {
   static constexpr float kDeckHeight = 5.0f;   // top of the deck above the ground
   static constexpr float kDeckWidth = 16.0f;
@@ -49,7 +43,6 @@ struct StuntCourseLayout {
   glm::vec3 spawn{0.0f};          // the truck's start, facing +z
   std::vector<glm::vec3> route;   // the computer driver's line, on the deck
   std::vector<glm::vec3> pillars; // feet of the deck's supports
-  std::vector<StuntTree> trees;
   float length = 0.0f;            // start to the end barrier
 };
 

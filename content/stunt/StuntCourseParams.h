@@ -4,7 +4,7 @@
 namespace mt::content {
 
 struct StuntCourseParams {
-  int seed = 1;          // orders the sections and dresses the ground
+  int seed = 1;          // orders the sections
   int flats = 2;         // plain stretches of deck, where the stunt objects stand
   int ramps = 1;         // kickers across the deck
   int gaps = 0;          // breaks in the deck, jumped from a take-off ramp

@@ -45,7 +45,7 @@ const Fixed& FixedMaterials() {
             engine::Material::Make("truck_tail_lights", {0.9f, 0.08f, 0.05f, 1})};
     f.metal->setSpecular(0.9f);
     f.metal->setShininess(48.0f);
-    f.tail->setEmission(0.8f);
+    f.tail->setEmission(1.4f);
     return f;
   }();
   return fixed;
@@ -104,7 +104,7 @@ void Body(MeshBatch& b, const Frame& f, const TruckStyle& s, const TruckMaterial
   // Headlights in front, tail lights at the back.
   for (float x : {-0.68f, 0.68f}) {
     Box(b, m.lights, {x * w, f.bodyY + h * 0.62f, f.front() + 0.01f}, {0.42f, 0.2f, 0.05f});
-    Box(b, FixedMaterials().tail, {x * w * 1.05f, f.bodyY + h * 0.6f, -f.front() - 0.01f}, {0.3f, 0.16f, 0.05f});
+    Box(b, FixedMaterials().tail, {x * w * 1.05f, f.bodyY + h * 0.6f, -f.front() - 0.01f}, {0.36f, 0.2f, 0.05f});
   }
   // The sticker on both flanks, just proud of the paint.
   if (s.decal >= 0)
@@ -265,13 +265,16 @@ void Lamps(engine::Scene& scene, engine::GameObject& truck, const Frame& f) {
   beam.range = 38.0f;
   beam.spotAngle = 64.0f;
   beam.onlyWhenDim = true;
+  // The tail glow stands a little behind and above the tail: it lights the road behind red and
+  // the back of the body enough to show its paint, which is all the chase view sees of a truck
+  // at night.
   engine::GameObject& tail = scene.CreateObject("TailLights", &truck.transform());
-  tail.transform().setLocalPosition({0, f.bodyY + f.bodyH * 0.5f, -f.front() - 0.6f});
+  tail.transform().setLocalPosition({0, f.bodyY + f.bodyH * 0.8f, -f.front() - 1.1f});
   auto& glow = tail.AddComponent<engine::Light>();
   glow.type = engine::LightType::Point;
-  glow.color = {1.0f, 0.15f, 0.1f};
-  glow.intensity = 0.6f;
-  glow.range = 4.0f;
+  glow.color = {1.0f, 0.45f, 0.36f};
+  glow.intensity = 0.9f;
+  glow.range = 6.0f;
   glow.onlyWhenDim = true;
 }
 

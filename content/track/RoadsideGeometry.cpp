@@ -1,0 +1,84 @@
+#include "content/track/RoadsideGeometry.h"
+
+#include <cmath>
+#include <map>
+
+#include "content/common/Layers.h"
+#include "content/common/MeshBatch.h"
+#include "content/locations/WetReflections.h"
+#include "content/track/RoadsidePieces.h"
+#include "content/track/RoadsidePlan.h"
+#include "content/track/TerrainRelief.h"
+#include "content/track/TrackGeometry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/scene/MaterialMirror.h"
+#include "platform/scene/Renderers.h"
+#include "platform/store/SaveStore.h"
+#include "startup/QualityCheck.h"
+#include "startup/RunWide.h"
+#include "startup/SaveKeys.h"
+
+namespace mt::content {
+namespace {
+
+constexpr float kPropCell = 160.0f;    // roadside props are batched (and culled) per square of this size
+constexpr float kTerrainCell = 30.0f;  // metres between the land's grid points
+const glm::vec3 kLampLight{1.0f, 0.78f, 0.45f};  // sodium orange
+
+/// The swells of land beyond the verges, wearing whatever ground the location puts on the floor.
+void BuildTerrain(engine::Scene& scene, engine::Transform& parent, const TrackLayout& t) {
+  engine::GameObject& land = scene.CreateObject("Terrain", &parent);
+  auto& renderer = land.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = ReliefMesh(t, kTerrainCell);
+  renderer.castShadows = false;
+  auto& mirror = land.AddComponent<engine::MaterialMirror>();
+  engine::GameObject* floor = scene.Find("Ground_Road");
+  mirror.source = floor ? floor->GetComponent<engine::MeshRenderer>() : nullptr;
+  mirror.Follow();
+}
+
+/// Seeds the scenery from the road's own shape, so each track keeps its scenery.
+std::uint32_t ScenerySeed(const TrackLayout& t) {
+  const glm::vec2 first = t.line->samples().front();
+  return std::uint32_t(t.line->length() * 100.0f) ^ (std::uint32_t(std::abs(first.x * 10.0f)) << 12) ^ 0x51ed27u;
+}
+
+/// The wet road mirrors every lamp head and, found each frame, the trucks' lights.
+void BuildWetReflections(engine::Scene& scene, engine::Transform& parent, const std::vector<RoadsidePiece>& plan,
+                         const SceneryKit& kit) {
+  auto& wet = scene.CreateObject("WetReflections", &parent).AddComponent<WetReflections>();
+  wet.material = kit.wetStreak;
+  wet.ground = engine::LayerBit(layers::kGround);
+  for (const RoadsidePiece& piece : plan)
+    if (piece.kind == RoadsideKind::Lamp) wet.lamps.push_back({LampHead(piece), piece.pose.position.y + kRoadTop, kLampLight});
+}
+
+}  // namespace
+
+engine::GameObject& BuildRoadside(engine::Scene& scene, engine::Transform& parent, const TrackLayout& t,
+                                  const SceneryKit& kit) {
+  engine::GameObject& group = scene.CreateObject("Roadside", &parent);
+  // The roadside only dresses the road (no collider): the first thing a low-end device goes
+  // without, and nothing a headless run draws.
+  group.AddComponent<QualityCheck>();
+  if (scene.engine().headless()) return group;
+  const int env = RunWide().env;
+  const std::size_t location = std::size_t(env >= 0 && env < kLocationCount ? env : kAutumn);
+  const SceneryMix& mix = kit.scenery[location];
+  const float density = SceneryDensityForTier(scene.engine().store().GetInt(keys::kLowerDvc));
+  const std::vector<RoadsidePiece> plan = PlanRoadside(t, mix, density, ScenerySeed(t));
+  std::map<std::pair<int, int>, MeshBatch> cells;
+  for (const RoadsidePiece& piece : plan) {
+    const glm::vec3& p = piece.pose.position;
+    AddRoadsidePiece(cells[{int(std::floor(p.x / kPropCell)), int(std::floor(p.z / kPropCell))}], piece, kit,
+                     mix.litWindows);
+  }
+  int k = 0;
+  for (auto& [cell, batch] : cells) batch.Emit(scene, &group.transform(), "Roadside" + std::to_string(k++));
+  BuildTerrain(scene, group.transform(), t);
+  if (kit.wetRoad[location]) BuildWetReflections(scene, group.transform(), plan, kit);
+  return group;
+}
+
+}  // namespace mt::content
