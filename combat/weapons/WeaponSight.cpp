@@ -23,22 +23,22 @@ class SightCache : public engine::SceneSystem {
       entries_.clear();
       revision_ = physics.revision();
     }
-    for (const Sweep& sweep : entries_)
-      if (sweep.from == from && sweep.direction == direction && sweep.radius == radius && sweep.mask == mask &&
-          sweep.length >= length)
-        return Within(sweep.hits, length);
-    std::erase_if(entries_, [&](const Sweep& s) {
+    const auto sameLine = [&](const Sweep& s) {
       return s.from == from && s.direction == direction && s.radius == radius && s.mask == mask;
-    });
-    entries_.push_back({from, direction, radius, length, mask, physics.SphereCastHits(from, radius, direction, length, mask)});
+    };
+    for (const Sweep& sweep : entries_)
+      if (sameLine(sweep) && sweep.length >= length) return Within(sweep.hits, length);
+    std::erase_if(entries_, sameLine);
+    entries_.push_back({from, direction, radius, mask, length, physics.SphereCastHits(from, radius, direction, length, mask)});
     return entries_.back().hits;
   }
 
  private:
   struct Sweep {
     glm::vec3 from, direction;
-    float radius, length;
+    float radius;
     engine::LayerMask mask;
+    float length;
     engine::SweepHits hits;
   };
 
