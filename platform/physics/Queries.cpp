@@ -119,10 +119,30 @@ SweepHits HitsOf(const SolidAndVolumeSweep& sweep, float length) {
   return {MakeHit(solid, length), volumeFirst ? MakeHit(volume, length) : std::nullopt};
 }
 
+std::optional<RaycastHit> HitOf(const RayCast& ray, float length) {
+  if (!ray.hasHit()) return std::nullopt;
+  return MakeHit(ray.m_collisionObject, ray.child, ray.m_hitPointWorld, ray.m_hitNormalWorld,
+                 ray.m_closestHitFraction * length);
+}
+
+/// A sphere of no size: a ray blind to volumes and, for the volume before the solid hit, one
+/// that sees them.
+SweepHits RayHits(const btCollisionWorld& world, const CastLine& line, LayerMask mask, bool volumes) {
+  RayCast solid(line.from, line.to, mask, false);
+  world.rayTest(line.from, line.to, solid);
+  SweepHits hits{HitOf(solid, line.length), std::nullopt};
+  if (!volumes) return hits;
+  RayCast any(line.from, line.to, mask, true);
+  world.rayTest(line.from, line.to, any);
+  if (any.hasHit() && IsVolume(*any.m_collisionObject)) hits.volume = HitOf(any, line.length);
+  return hits;
+}
+
 SweepHits SweepSphere(const btCollisionWorld& world, const glm::vec3& origin, float radius, const glm::vec3& direction,
                       float maxDistance, LayerMask mask, bool volumes) {
   const std::optional<CastLine> line = LineOf(origin, direction, maxDistance);
-  if (!line || !(radius > 0.0f)) return {};
+  if (!line) return {};
+  if (!(radius > 0.0f)) return RayHits(world, *line, mask, volumes);
   const btSphereShape sphere(radius);
   // A long sweep along the ground costs far more than a ray. The sphere's centre meets nothing
   // before the sphere does, so the solid thing a ray along the centre line meets bounds the
@@ -148,9 +168,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
   if (!line) return std::nullopt;
   RayCast cast(line->from, line->to, mask, HitsTriggers(triggers, queriesHitTriggers));
   impl_->world.rayTest(line->from, line->to, cast);
-  if (!cast.hasHit()) return std::nullopt;
-  return MakeHit(cast.m_collisionObject, cast.child, cast.m_hitPointWorld, cast.m_hitNormalWorld,
-                 cast.m_closestHitFraction * line->length);
+  return HitOf(cast, line->length);
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,

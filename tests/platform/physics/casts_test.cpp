@@ -117,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SolidAndVolume{"NoVolumeLayer", 0.5f, ~LayerBit(5), "Post", 7.2f, "", 0},
                       SolidAndVolume{"AVolumeBehindTheWallIsNotBeforeIt", 0.25f, ~LayerBit(5), "Wall", 19.25f, "", 0},
                       SolidAndVolume{"OnlyVolumes", 0.5f, LayerBit(5) | LayerBit(6), "", 0, "Mist", 4.0f},
-                      SolidAndVolume{"OnlyTheFarVolume", 0.5f, LayerBit(6), "", 0, "Haze", 24.0f}),
+                      SolidAndVolume{"OnlyTheFarVolume", 0.5f, LayerBit(6), "", 0, "Haze", 24.0f},
+                      SolidAndVolume{"ASphereOfNoSizeIsARay", 0.0f, kAll, "Wall", 19.5f, "Mist", 4.5f},
+                      SolidAndVolume{"ARayPastTheVolumes", 0.0f, ~LayerBit(5), "Wall", 19.5f, "", 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A sweep tipped down over a triangle-mesh ground, as a launcher on a roof looks: the sphere
