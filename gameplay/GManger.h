@@ -139,6 +139,9 @@ class GManger : public ArmedEvents, public RaceHud, public CombatHud {
   std::shared_ptr<engine::AudioClip> missileBlastClip;
   /// The kills label, with {n} for the enemies destroyed.
   std::string killsCaption = "Kill ={n}";
+  /// The line under the full lock-on gauge and the guided launcher's alert in the player's
+  /// language, shaped when it reads right to left; empty leaves the weapons' English.
+  std::string lockOnCaption, outOfRangeCaption;
   /// The burnt body a destroyed enemy truck shows.
   std::shared_ptr<engine::Texture> enemyBodyTex;
 

@@ -79,6 +79,7 @@ void SetUpPlayerWeapons(GManger& gm, PlayerManager& truck, const LevelData* leve
                 ammo[Ammo::GuidedMissiles], true);
   if (truck.carShield) ShowWidget(gm.Sheild, true, "Sheild");
   FitPlayerWeapons(truck, gm.currentlevel);
+  LabelPlayerWeapons(truck, gm);
 }
 
 /// The stage is the player's: the survival countdown ran out with the truck still running, or

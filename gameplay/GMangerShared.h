@@ -86,6 +86,8 @@ void TintButton(const engine::Ref<engine::Button>& button, const glm::vec4& tint
 /// Switches on the truck's weapons the loadout fits (the rest off), with the softer turret and
 /// barrel gun of levels 41..51.
 void FitPlayerWeapons(PlayerManager& truck, int level);
+/// The turret's lock-on line and the launcher's alert in the player's language.
+void LabelPlayerWeapons(PlayerManager& truck, const GManger& gm);
 /// The event is over for the player's guns and launcher: they stop and switch off.
 void SilencePlayerWeapons(PlayerManager& truck);
 

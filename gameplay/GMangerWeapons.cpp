@@ -1,6 +1,7 @@
 // GManger: the player's weapons in an event: which of the truck's weapons the saved loadout
-// fits, their damage on the middle levels, the HUD's weapon buttons, the missile blast's sound
-// and shake, and the guns falling silent when a survival stage ends.
+// fits, their damage on the middle levels, their HUD lines in the player's language, the HUD's
+// weapon buttons, the missile blast's sound and shake, and the guns falling silent when a
+// survival stage ends.
 #include "combat/PlayerManager.h"
 #include "combat/weapons/WeaponButtons.h"
 #include "gameplay/CameraShake.h"
@@ -33,6 +34,12 @@ void FitPlayerWeapons(PlayerManager& truck, int level) {
   if (level < kSoftGunsFirstLevel || level > kSoftGunsLastLevel) return;
   if (weapons.gun) weapons.gun->damage = kSoftTurretDamage;
   if (weapons.barrel) weapons.barrel->damage = kSoftBarrelDamage;
+}
+
+void LabelPlayerWeapons(PlayerManager& truck, const GManger& gm) {
+  const PlayerWeapons weapons = WeaponsOf(truck);
+  if (weapons.gun && !gm.lockOnCaption.empty()) weapons.gun->lockedText = gm.lockOnCaption;
+  if (weapons.launcher && !gm.outOfRangeCaption.empty()) weapons.launcher->outOfRangeText = gm.outOfRangeCaption;
 }
 
 void SilencePlayerWeapons(PlayerManager& truck) {

@@ -64,7 +64,7 @@ void GunScript::LockOn(CombatHud& hud) {
   const float fill = std::min(hud.LockOnGauge() + time().deltaTime() * kLockOnRate, 1.0f);
   hud.SetLockOnGauge(fill);
   if (fill < 1.0f) return;
-  hud.ShowLockOnText("enemy locked");
+  hud.ShowLockOnText(lockedText);
   if (playermanger->closetEnemy) AutomaticFire();
 }
 

@@ -4,6 +4,8 @@
 // itself once its lock-on gauge has filled on a target and automatic fire is on. Each shot is a
 // sphere cast from the muzzle; a hit uses a bullet (saved at once) and hurts what it hits. The
 // reticle turns red and large on a target, green and small on the ground or a fence.
+#include <string>
+
 #include "combat/weapons/GunEffects.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -18,6 +20,7 @@ class GunScript : public engine::Component {
  public:
   /// Gauge gained per second on a target: full, and locked, after 2 seconds.
   static constexpr float kLockOnRate = 0.5f;
+  static constexpr const char* kLocked = "enemy locked";
 
   bool fire = false;       // the fire button is held
   bool autoGun = false;    // the turret spins once as it is switched on
@@ -35,6 +38,7 @@ class GunScript : public engine::Component {
   engine::Ref<engine::GameObject> gunAim;      // the reticle
   GunEffects effects{0.07f};
   engine::Ref<PlayerManager> playermanger;     // the truck; found above the turret when unset
+  std::string lockedText = kLocked;            // under the full gauge, in the player's language
 
   GunScript();
   void OnEnable() override;

@@ -49,7 +49,7 @@ void Launcher::GuidedMissieLaunch() {
   if (!hud) return;
   const bool inRange = plyManager->closetEnemy && plyManager->closetEnemyDist < kGuidedRange;
   if (plyManager->ammo[Ammo::GuidedMissiles].empty || time().time() < nextfire || !inRange) {
-    hud->ShowAlert(kOutOfRange);
+    hud->ShowAlert(outOfRangeText);
     Invoke("HideAlertMsg", kAlertSeconds);
     return;
   }

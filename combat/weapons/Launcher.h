@@ -3,6 +3,8 @@
 // their own (both saved at each launch). Plain missiles fly straight from the launcher; a guided
 // one leaves only with a target nearer than 50 metres, otherwise the HUD says it is out of range.
 // Launches share one reload time. The reticle shows whether the launcher points at a target.
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
@@ -37,6 +39,7 @@ class Launcher : public engine::Component {
   float value = 0.0f, targetvalue = 0.0f;       // the roll of LauncherActivated, now and at its end
   float speed = 500.0f;                          // that roll, degrees per second
   bool Activated = false;                        // the roll is over
+  std::string outOfRangeText = kOutOfRange;      // the alert, in the player's language
 
   Launcher();
   void Start() override;

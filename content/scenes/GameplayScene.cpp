@@ -55,6 +55,10 @@ void SetCountCaptions(GManger& gm, const TextTable& texts, int language, const s
   gm.rightToLeft = language == kRightToLeftLanguage;
   const std::string driver = texts.Caption(language, "hud.defaultDriver", usedIn);
   gm.defaultDriverName = gm.rightToLeft ? engine::ShapeRightToLeft(driver) : driver;
+  const std::string locked = texts.Caption(language, "hud.enemyLocked", usedIn);
+  gm.lockOnCaption = gm.rightToLeft ? engine::ShapeRightToLeft(locked) : locked;
+  const std::string outOfRange = texts.Caption(language, "hud.outOfMissileRange", usedIn);
+  gm.outOfRangeCaption = gm.rightToLeft ? engine::ShapeRightToLeft(outOfRange) : outOfRange;
 }
 
 /// The combat trucks and enemy trucks, and the burnt body a destroyed enemy shows.

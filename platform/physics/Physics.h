@@ -183,6 +183,13 @@ struct RaycastHit {
 
 enum class TriggerInteraction { UseGlobal, Ignore, Collide };
 
+/// What one sphere sweep met: the nearest solid thing, and the nearest trigger volume before it
+/// (none when the solid thing comes first).
+struct SweepHits {
+  std::optional<RaycastHit> solid;
+  std::optional<RaycastHit> volume;
+};
+
 /// The physics of one scene (Scene::System<PhysicsWorld>()).
 class PhysicsWorld : public SceneSystem {
  public:
@@ -205,6 +212,14 @@ class PhysicsWorld : public SceneSystem {
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                     LayerMask mask = kAllLayers,
                                     TriggerInteraction triggers = TriggerInteraction::UseGlobal) const;
+  /// One sphere sweep that tells the nearest solid hit and the nearest trigger volume before it
+  /// apart, for a caller that treats some volumes as obstacles: the same hits as two SphereCasts.
+  SweepHits SphereCastHits(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
+                           LayerMask mask = kAllLayers) const;
+  /// Changes whenever what a cast can meet may have changed: each physics step, and a body or
+  /// collider joining, leaving, changing its layer or shape, or being teleported. Casts with the
+  /// same arguments at the same revision meet the same things.
+  std::uint64_t revision() const;
 
   struct Impl;
   Impl& impl() { return *impl_; }

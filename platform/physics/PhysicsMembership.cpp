@@ -8,16 +8,19 @@
 namespace engine {
 
 void PhysicsWorld::Impl::Insert(btCollisionObject& object, int layer) {
+  ++revision;
   world.addCollisionObject(&object, static_cast<int>(LayerBit(layer)), MaskOf(layer));
 }
 
 void PhysicsWorld::Impl::Insert(btRigidBody& body, int layer) {
+  ++revision;
   world.addRigidBody(&body, static_cast<int>(LayerBit(layer)), MaskOf(layer));
 }
 
 void PhysicsWorld::Impl::Refilter(btCollisionObject& object, int layer) {
   btBroadphaseProxy* proxy = object.getBroadphaseHandle();
   if (!proxy) return;
+  ++revision;
   proxy->m_collisionFilterGroup = static_cast<int>(LayerBit(layer));
   proxy->m_collisionFilterMask = MaskOf(layer);
   world.refreshBroadphaseProxy(&object);
@@ -124,6 +127,7 @@ void PhysicsWorld::Impl::ProcessLeaving() {
 
 void PhysicsWorld::Impl::LeaveBody(Rigidbody::State& body) {
   if (!body.inWorld) return;
+  ++revision;
   for (btActionInterface* action : body.actions) world.removeAction(action);
   world.removeRigidBody(&body.body);
   body.inWorld = false;
@@ -138,6 +142,7 @@ void PhysicsWorld::Impl::LeaveCollider(Collider::State& collider) {
     collider.compoundOf = nullptr;
   }
   if (collider.inWorld) {
+    ++revision;
     world.removeCollisionObject(&collider.object);
     collider.inWorld = false;
     statics.Remove(collider);

@@ -93,6 +93,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !impl_->
 
 void PhysicsWorld::FixedStep(float dt) {
   Impl& w = *impl_;
+  ++w.revision;
   w.ProcessLeaving();
   w.PullPoses();
   w.ApplyDrag(dt);

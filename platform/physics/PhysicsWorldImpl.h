@@ -68,6 +68,8 @@ struct PhysicsWorld::Impl {
   std::vector<Collider::State*> movingTriggers;  // triggers that ride on a body
   std::vector<PhysicsHandle*> leaving;
   std::uint32_t nextSerial = 1;
+  /// PhysicsWorld::revision(): bumped by every change to what casts can meet.
+  std::uint64_t revision = 0;
 
  private:
   void LeaveBody(Rigidbody::State& body);

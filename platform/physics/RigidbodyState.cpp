@@ -67,6 +67,7 @@ void Rigidbody::State::PlaceAtTransform(bool teleport) {
   const btTransform frame = BodyFrame(syncedPosition, syncedRotation);
   body.setWorldTransform(frame);
   body.setInterpolationWorldTransform(frame);
+  if (inWorld) ++world->revision;
   if (!teleport) return;
   ++teleports;
   body.activate(true);
