@@ -63,6 +63,20 @@ bool Covers(const SkyMesh<Vertex>& mesh, const glm::vec3& direction, Position po
   return false;
 }
 
+/// The colour a direction shows through the hills: the last triangle hit is drawn over the
+/// others; the mean of its corners.
+std::optional<glm::vec3> Shown(const SkyMesh<engine::desktop::SkyVertex>& mesh, const glm::vec3& direction) {
+  std::optional<glm::vec3> shown;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const auto& a = mesh.vertices[mesh.indices[i]];
+    const auto& b = mesh.vertices[mesh.indices[i + 1]];
+    const auto& c = mesh.vertices[mesh.indices[i + 2]];
+    if (Hit(direction, a.direction, b.direction, c.direction))
+      shown = (glm::vec3(a.colour) + glm::vec3(b.colour) + glm::vec3(c.colour)) / 3.0f;
+  }
+  return shown;
+}
+
 const auto kDirection = [](const engine::desktop::SkyVertex& v) { return v.direction; };
 const auto kCloudPosition = [](const engine::desktop::CloudVertex& v) { return v.position; };
 
@@ -177,6 +191,11 @@ TEST(SkyMeshes, SkylinesFollowTheHillProfile) {
     EXPECT_TRUE(Covers(meshes.hills, Around(angle, top - 0.004f), kDirection)) << "below the skyline at " << i;
     EXPECT_FALSE(Covers(meshes.hills, Around(angle, top + 0.004f), kDirection)) << "above the skyline at " << i;
     EXPECT_TRUE(Covers(meshes.hills, Around(angle, -0.9f), kDirection)) << "the hills hide the sky below them";
+    // Just under the near range's top the near range shows, over the paler far one.
+    const std::optional<glm::vec3> shown = Shown(meshes.hills, Around(angle, near - 0.004f));
+    ASSERT_TRUE(shown.has_value()) << i;
+    const glm::vec3 hill(look.hill), nearBase = glm::mix(hill, look.horizon, 0.3f), farBase = glm::mix(hill, look.horizon, 0.6f);
+    EXPECT_LT(glm::distance(*shown, nearBase), glm::distance(*shown, farBase)) << "the near range at " << i;
   }
 }
 
