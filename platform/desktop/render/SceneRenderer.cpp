@@ -43,7 +43,7 @@ void SceneRenderer::Render(Scene& scene, float dt, double gameTime, GLuint frame
   stats_.batches = batcher_.batches().size();
   stats_.particles = particles_.particleCount();
   stats_.shadowCasters = shadow_.texture ? shadowMap_.casters() : 0;
-  stats_.skyPaints = sky_.paintCount();
+  stats_.skyPaints = sky_.buildCount();
   // Every frame: a scene left behind must not keep its meshes and textures in GPU memory while
   // the next one loads (the check is a glance at each entry).
   cache_.Purge();
@@ -89,7 +89,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   meshes_.DrawOpaque(view, frustum, snapshot_.items, batcher_, look, cache_);
   if (budget_.shadows == ShadowKind::Blobs) stats_.blobShadows += blobs_.Draw(view, frustum, snapshot_.blobs);
-  if (sky) sky_.Draw(view, *skybox, snapshot_.settings->sky, look, cache_);
+  if (sky) sky_.Draw(view, *skybox, snapshot_.settings->sky, look);
   meshes_.DrawTransparent(view, frustum, snapshot_.items, look, cache_);
   labels_.Draw(view, snapshot_.labels, font);
   particlePass_.Draw(view, particles_, look);

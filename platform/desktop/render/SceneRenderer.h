@@ -35,7 +35,7 @@ struct RenderStats {
   int shadowCasters = 0;  // objects and batches drawn into the shadow map
   int blobShadows = 0;    // blob shadows drawn, over every camera
   int lights = 0;         // point and spot lights of the main camera
-  int skyPaints = 0;      // times the sky has been painted into its cube map since the start
+  int skyPaints = 0;      // times the sky's meshes have been built since the start
 };
 
 class SceneRenderer {

@@ -3,16 +3,17 @@
 // zenith, its main texture -- rows from the top -- the whole gradient from zenith to horizon),
 // melting into the fog colour at the horizon when the scene has fog; over it the scene's sky
 // detail: the sun's disc and glow (by night the moon and stars), clouds on a high plane and two
-// ranges of far hills round the horizon. The sky depends only on the direction looked in, so it
-// is painted into a cube map once and painted again only when its colours, sun or detail
-// change; a sky pixel on screen then costs one texture read, which matters most where a
-// software rasteriser draws a large open sky every frame.
-#include <cstdint>
-
+// ranges of far hills round the horizon. It is drawn as meshes round the camera (SkyShapes)
+// after the opaque scene, at the far plane, so only what nothing covers is shaded, and nearly
+// every sky pixel is a flat interpolated colour: a software rasteriser draws a large open sky
+// every frame, and a per-pixel sky shader cost it more than the rest of the world's detail.
+// The meshes are built again only when the sky's colours, sun or detail change.
 #include "platform/desktop/gl/GlProgram.h"
 #include "platform/desktop/gl/GpuTexture.h"
 #include "platform/desktop/gl/VertexArray.h"
 #include "platform/desktop/render/SceneLook.h"
+#include "platform/desktop/render/SkyFields.h"
+#include "platform/desktop/render/SkyShapes.h"
 #include "platform/desktop/render/ViewMath.h"
 
 namespace engine {
@@ -22,44 +23,40 @@ struct SkyDetail;
 
 namespace engine::desktop {
 
-class GpuCache;
-
 class SkyPass {
  public:
   SkyPass();
   SkyPass(const SkyPass&) = delete;
   SkyPass& operator=(const SkyPass&) = delete;
 
-  ~SkyPass();
-
   /// Fills what the opaque scene left empty in the bound viewport with the sky.
-  void Draw(const CameraView& view, const Material& skybox, const SkyDetail& detail, const SceneLook& look,
-            GpuCache& cache);
-  /// How many times the sky has been painted into its cube map so far.
-  int paintCount() const { return paints_; }
-
-  /// Everything the painted sky depends on; a change paints it again.
-  struct Key {
-    glm::vec3 zenith{0}, horizon{0}, ground{0}, sunDirection{0}, sunColor{0};
-    glm::vec4 cloud{0}, hill{0};
-    float jagged = 0, night = 0;
-    GLuint gradient = 0;
-    std::uint32_t gradientVersion = 0;
-    bool operator==(const Key&) const = default;
-  };
+  void Draw(const CameraView& view, const Material& skybox, const SkyDetail& detail, const SceneLook& look);
+  /// How many times the sky's meshes have been built so far.
+  int buildCount() const { return builds_; }
 
  private:
-  void Paint(const Key& key, const GpuTexture* gradient);
+  void Build(const SkyLook& look);
 
-  GlProgram paint_;       // the sky for a direction, drawn into the cube's faces
-  GlProgram show_;        // the cube, looked up along each pixel's view ray
-  VertexArray triangle_;  // made in the vertex shader
-  GpuTexture clouds_;     // tiling cloud density
-  GpuTexture hills_;      // round the horizon: near range in red, far range in green
-  GLuint cube_ = 0, fbo_ = 0;
-  bool painted_ = false;
-  Key key_;
-  int paints_ = 0;
+  /// One of the sky's meshes on the GPU.
+  struct Part {
+    VertexArray array;
+    GLsizei indices = 0;
+    template <typename Vertex>
+    void Upload(const SkyMesh<Vertex>& mesh);
+    void Draw() const;
+  };
+
+  GlProgram flat_;    // per-vertex colour: dome, stars and hills
+  GlProgram clouds_;  // the cloud texture over the dome
+  Part dome_, stars_, cloudCells_, hills_;
+  CloudField cloudField_;
+  HillProfile hillProfile_;
+  GpuTexture cloudTexture_;  // brightness and opacity of the clouds under the current cover
+  float cloudTextureCover_ = -1;
+  glm::vec4 overcast_{0};
+  bool built_ = false;
+  SkyLook look_;
+  int builds_ = 0;
 };
 
 }  // namespace engine::desktop
