@@ -1,7 +1,6 @@
 #pragma once
-// Lit, textured meshes: the opaque ones (batches first, then single objects grouped by
-// material), which take the shadow map, and the transparent ones, back to front, blended over
-// them.
+// Lit, textured meshes: the opaque ones near first, those the casters' shadows can reach in the
+// shadow map's shade, and the transparent ones, back to front, blended over them.
 #include <memory>
 #include <vector>
 
