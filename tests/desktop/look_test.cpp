@@ -24,7 +24,7 @@ TEST(LookTiers, EachTierDrawsWhatItCanAfford) {
   };
   const Case cases[] = {
       {1, 0, ShadowKind::Blobs, 2, false, false}, {1, 1, ShadowKind::Blobs, 2, false, false},
-      {3, 0, ShadowKind::Map, 4, true, false},    {3, 1, ShadowKind::Map, 4, true, false},
+      {3, 0, ShadowKind::Blobs, 4, true, false},  {3, 1, ShadowKind::Blobs, 4, true, false},
       {4, 0, ShadowKind::Map, 8, true, false},    {4, 1, ShadowKind::Map, 8, true, true},
       {0, 0, ShadowKind::Map, 8, true, false},    {2, 1, ShadowKind::Map, 8, true, true},  // no tier: no adjustment
   };
@@ -92,6 +92,27 @@ TEST_F(LookScene, TheShadowMapDarkensTheGroundOnlyWhereTheTierAffordsIt) {
   const Pixels plain = Frames(2);
   EXPECT_EQ(stats().shadowCasters, 0);
   EXPECT_NEAR(GroundAt(plain, kUnderShadow), GroundAt(plain, kOpenGround), 12) << "a shadow on the lowest tier";
+}
+
+TEST_F(LookScene, OnlyWhatTheShadowCanReachLooksTheMapUp) {
+  BuildGround(1.0f, [&](engine::Scene& s) {
+    engine::GameObject& box = s.CreateObject("box");
+    box.transform().setPosition({3, 1.5f, 6});
+    auto& r = box.AddComponent<engine::MeshRenderer>();
+    r.mesh = engine::Mesh::Box(glm::vec3(1.0f));
+    r.setMaterial(engine::Material::Make("box", glm::vec4(0.2f, 0.2f, 0.8f, 1)));
+    engine::GameObject& far = s.CreateObject("far crate");  // casts nothing, far from the box's shadow
+    far.transform().setPosition({-6, 0.5f, 12});
+    auto& f = far.AddComponent<engine::MeshRenderer>();
+    f.mesh = engine::Mesh::Box(glm::vec3(1.0f));
+    f.castShadows = false;
+    f.setMaterial(engine::Material::Make("crate", glm::vec4(0.8f, 0.5f, 0.2f, 1)));
+  });
+  SetTier(4);
+  const Pixels frame = Frames(2);
+  EXPECT_EQ(stats().drawCalls, 3);
+  EXPECT_EQ(stats().shadowedDraws, 2) << "the ground and the box take the shadow map, the far crate does not";
+  EXPECT_LT(GroundAt(frame, kUnderShadow), GroundAt(frame, kOpenGround) * 3 / 4) << "no shadow under the box";
 }
 
 TEST_F(LookScene, BlobShadowsLieUnderTheirObjectsOnTheLowestTierOnly) {

@@ -187,13 +187,13 @@ MeshPass::MeshPass() : fallback_(Material::Make("default", glm::vec4(0.8f))) {
 }
 
 void MeshPass::Begin(const CameraView& view, const SceneLook& look, bool receiveShadows) {
-  passBits_ = (look.fog ? kFog : 0) | (receiveShadows && look.shadow.texture ? kShadow : 0) |
-              (look.lightCount > 0 ? kLights : 0);
+  passBits_ = (look.fog ? kFog : 0) | (look.lightCount > 0 ? kLights : 0);
+  shadows_ = receiveShadows && look.shadow.texture;
   view_ = &view;
   look_ = &look;
   std::fill(std::begin(viewSet_), std::end(viewSet_), false);
   current_ = nullptr;
-  if (passBits_ & kShadow) {
+  if (shadows_) {
     glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, look.shadow.texture);
     glActiveTexture(GL_TEXTURE0);
@@ -234,8 +234,8 @@ void MeshPass::SetView(GlProgram& program, int variant) {
   }
 }
 
-GlProgram& MeshPass::Program(bool decal, bool specular) {
-  const int variant = passBits_ | (decal ? kDecal : 0) | (specular ? kSpecular : 0);
+GlProgram& MeshPass::Program(bool decal, bool specular, bool shadow) {
+  const int variant = passBits_ | (decal ? kDecal : 0) | (specular ? kSpecular : 0) | (shadow && shadows_ ? kShadow : 0);
   std::unique_ptr<GlProgram>& program = programs_[variant];
   if (!program) program = MakeVariant(variant);
   if (!viewSet_[variant]) {
@@ -247,13 +247,13 @@ GlProgram& MeshPass::Program(bool decal, bool specular) {
   return *program;
 }
 
-void MeshPass::UseMaterial(const Material* material, GpuCache& cache) {
+void MeshPass::UseMaterial(const Material* material, GpuCache& cache, bool shadow) {
   if (!material) material = fallback_.get();
   // Both are fetched before either is bound: a first upload binds to the active unit.
   const GpuTexture* main = cache.TextureFor(material->mainTexture());
   const GpuTexture* decal = cache.TextureFor(material->GetTexture(kDecalTex));
   const float specular = look_->budget.specular ? material->specular() : 0.0f;
-  GlProgram* program = &Program(decal != nullptr, specular > 0.0f);
+  GlProgram* program = &Program(decal != nullptr, specular > 0.0f, shadow);
   if (program != current_) {
     program->Use();
     current_ = program;
@@ -284,7 +284,7 @@ void MeshPass::DrawItems(const std::vector<const DrawItem*>& visible, GpuCache& 
   bool first = true;
   for (const DrawItem* item : visible) {
     const Material* m = item->material ? item->material->get() : nullptr;
-    if (first || m != current) UseMaterial(m, cache);
+    if (first || m != current) UseMaterial(m, cache, false);
     first = false;
     current = m;
     SetModel(item->model);
@@ -301,34 +301,41 @@ void MeshPass::DrawOpaque(const CameraView& view, const Frustum& frustum, const 
   // shaded (a software rasteriser spends its time shading). Huge things -- the road, the
   // ground -- go last, the smaller first: each lies on top of the next.
   opaque_.clear();
-  const auto key = [&](const glm::vec3& centre, float radius) {
-    return radius > kHugeRadius ? 1e9f + radius : glm::length(centre - view.position);
+  // Only what can lie in a caster's shadow looks the shadow map up.
+  const auto add = [&](const glm::vec3& centre, float radius, const Material* m, const GpuMesh* batch,
+                       const DrawItem* item) {
+    const bool shadowed = look.shadow.texture && look.shadow.reach.Reaches(centre, radius);
+    opaque_.push_back({radius > kHugeRadius ? 1e9f + radius : glm::length(centre - view.position), m, batch, item, shadowed});
   };
   for (const auto& batch : batcher.batches())
     if (batch->gpu && frustum.Sees(batch->centre, batch->radius))
-      opaque_.push_back({key(batch->centre, batch->radius), batch->material.get(), batch->gpu.get(), nullptr});
+      add(batch->centre, batch->radius, batch->material.get(), batch->gpu.get(), nullptr);
   for (const DrawItem& item : items) {
     const Material* m = item.material ? item.material->get() : nullptr;
-    if ((!m || !m->transparent()) && frustum.Sees(item.centre, item.radius))
-      opaque_.push_back({key(item.centre, item.radius), m, nullptr, &item});
+    if ((!m || !m->transparent()) && frustum.Sees(item.centre, item.radius)) add(item.centre, item.radius, m, nullptr, &item);
   }
   std::sort(opaque_.begin(), opaque_.end(), [](const Opaque& a, const Opaque& b) { return a.key < b.key; });
 
   Begin(view, look, true);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  const Material* current = nullptr;
-  bool first = true;
-  for (const Opaque& o : opaque_) {
-    const GpuMesh* mesh = o.batch ? o.batch : cache.MeshFor(*o.item->mesh);
-    if (!mesh) continue;
-    if (first || o.material != current) UseMaterial(o.material, cache);
-    first = false;
-    current = o.material;
-    SetModel(o.item ? o.item->model : glm::mat4(1.0f));  // batches are merged in world space
-    mesh->Draw();
-    ++drawCalls_;
-  }
+  drawnMaterial_ = nullptr;
+  drawnShadow_ = false;
+  first_ = true;
+  for (const Opaque& o : opaque_)
+    if (const GpuMesh* mesh = o.batch ? o.batch : cache.MeshFor(*o.item->mesh)) DrawOne(o, *mesh, cache);
+}
+
+void MeshPass::DrawOne(const Opaque& o, const GpuMesh& mesh, GpuCache& cache) {
+  const bool shadow = o.shadowed && shadows_;
+  if (first_ || o.material != drawnMaterial_ || shadow != drawnShadow_) UseMaterial(o.material, cache, shadow);
+  first_ = false;
+  drawnMaterial_ = o.material;
+  drawnShadow_ = shadow;
+  SetModel(o.item ? o.item->model : glm::mat4(1.0f));  // batches are merged in world space
+  mesh.Draw();
+  ++drawCalls_;
+  if (shadow) ++shadowedDraws_;
 }
 
 void MeshPass::DrawTransparent(const CameraView& view, const Frustum& frustum, const std::vector<DrawItem>& items,

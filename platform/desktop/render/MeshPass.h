@@ -1,7 +1,6 @@
 #pragma once
-// Lit, textured meshes: the opaque ones (batches first, then single objects grouped by
-// material), which take the shadow map, and the transparent ones, back to front, blended over
-// them.
+// Lit, textured meshes: the opaque ones near first, those the casters' shadows can reach in the
+// shadow map's shade, and the transparent ones, back to front, blended over them.
 #include <memory>
 #include <vector>
 
@@ -30,7 +29,9 @@ class MeshPass {
 
   /// Draws-per-frame figures for the benchmark.
   int drawCalls() const { return drawCalls_; }
-  void ResetCounters() { drawCalls_ = 0; }
+  /// Of them, the draws that looked the shadow map up.
+  int shadowedDraws() const { return shadowedDraws_; }
+  void ResetCounters() { drawCalls_ = shadowedDraws_ = 0; }
 
  private:
   /// Starts drawing with `view` and `look` (both outlive the pass's draws), in the shadow map's
@@ -39,10 +40,10 @@ class MeshPass {
   /// The shader variant for this pass's fog, shadow and lamps and `decal`, compiled the first
   /// time a scene needs it (each costs the driver megabytes), its view and lights set once per
   /// pass.
-  GlProgram& Program(bool decal, bool specular);
+  GlProgram& Program(bool decal, bool specular, bool shadow);
   void SetView(GlProgram& program, int variant);
   /// Picks the shader variant for the material (decal or not) and sets the material's uniforms.
-  void UseMaterial(const Material* material, GpuCache& cache);
+  void UseMaterial(const Material* material, GpuCache& cache, bool shadow);
   void SetModel(const glm::mat4& model);
   void DrawItems(const std::vector<const DrawItem*>& visible, GpuCache& cache);
 
@@ -51,7 +52,10 @@ class MeshPass {
     const Material* material;
     const GpuMesh* batch;  // a static batch, or
     const DrawItem* item;  // one object
+    bool shadowed;         // reaches where the casters throw their shadows
   };
+  /// One opaque draw, in the shadowed variant when it is shadowed and the pass has a map.
+  void DrawOne(const Opaque& o, const GpuMesh& mesh, GpuCache& cache);
   /// Bounding radius (m) beyond which an object counts as ground rather than a thing on it.
   static constexpr float kHugeRadius = 60.0f;
 
@@ -62,12 +66,18 @@ class MeshPass {
   GlProgram* current_ = nullptr;
   const CameraView* view_ = nullptr;
   const SceneLook* look_ = nullptr;
-  int passBits_ = 0;  // the variant bits of this pass (all but the decal)
+  int passBits_ = 0;      // the variant bits of this pass (fog and lamps)
+  bool shadows_ = false;  // this pass may shade with the shadow map
+  // The material and shadow variant of the last opaque draw, so the next of the same keeps them.
+  const Material* drawnMaterial_ = nullptr;
+  bool drawnShadow_ = false;
+  bool first_ = true;
   GpuTexture white_;
   std::shared_ptr<Material> fallback_;
   std::vector<const DrawItem*> visible_;
   std::vector<Opaque> opaque_;
   int drawCalls_ = 0;
+  int shadowedDraws_ = 0;
 };
 
 }  // namespace engine::desktop

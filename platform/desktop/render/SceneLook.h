@@ -7,6 +7,7 @@
 
 #include "platform/desktop/render/LookTiers.h"
 #include "platform/desktop/render/SceneSnapshot.h"
+#include "platform/desktop/render/ShadowReach.h"
 #include "platform/desktop/render/ViewMath.h"
 
 namespace engine::desktop {
@@ -28,6 +29,7 @@ struct ShadowView {
   unsigned texture = 0;       // GL name of the depth texture; 0 when there is no map
   glm::mat4 worldToMap{1.0f}; // world to texture space (0..1 and depth)
   float texel = 0.0f;         // one texel's size in texture space
+  ShadowReach reach;          // where the map's casters can throw a shadow
 };
 
 struct SceneLook {

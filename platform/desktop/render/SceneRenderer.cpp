@@ -39,6 +39,7 @@ void SceneRenderer::Render(Scene& scene, float dt, double gameTime, GLuint frame
 
   stats_.cameras = int(snapshot_.cameras.size());
   stats_.drawCalls = meshes_.drawCalls();
+  stats_.shadowedDraws = meshes_.shadowedDraws();
   stats_.batchedObjects = batcher_.mergedCount();
   stats_.batches = batcher_.batches().size();
   stats_.particles = particles_.particleCount();

@@ -33,6 +33,7 @@ struct RenderStats {
   std::size_t batches = 0;
   std::size_t particles = 0;
   int shadowCasters = 0;  // objects and batches drawn into the shadow map
+  int shadowedDraws = 0;  // opaque draws that looked the shadow map up
   int blobShadows = 0;    // blob shadows drawn, over every camera
   int lights = 0;         // point and spot lights of the main camera
   int skyPaints = 0;      // times the sky's meshes have been built since the start

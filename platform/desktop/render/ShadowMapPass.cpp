@@ -26,12 +26,18 @@ constexpr float kSunDistance = 100.0f;
 constexpr float kDepthRange = 200.0f;
 /// Casters bigger than this are ground, not things on it.
 constexpr float kLargestCaster = 60.0f;
+/// How far (m) below its caster a shadow is still drawn: a truck at the top of a big jump.
+constexpr float kShadowDrop = 12.0f;
 
-/// The sun's view and projection over the square around `focus`, moved by less than a texel so
-/// the map's texels stay put on the ground as the camera drives (no crawling edges).
-glm::mat4 SunViewProjection(const glm::vec3& focus, const glm::vec3& towardsSun, int size) {
+/// The sun's eye looking down at `focus`.
+glm::mat4 SunView(const glm::vec3& focus, const glm::vec3& towardsSun) {
   const glm::vec3 up = std::abs(towardsSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-  const glm::mat4 view = glm::lookAt(focus + towardsSun * kSunDistance, focus, up);
+  return glm::lookAt(focus + towardsSun * kSunDistance, focus, up);
+}
+
+/// The sun's view and projection over the square around the focus, moved by less than a texel
+/// so the map's texels stay put on the ground as the camera drives (no crawling edges).
+glm::mat4 SunViewProjection(const glm::mat4& view, int size) {
   const float h = ShadowMapPass::kHalfExtent;
   glm::mat4 projection = glm::ortho(-h, h, -h, h, 1.0f, kDepthRange);
   const glm::vec4 origin = projection * view * glm::vec4(0, 0, 0, 1) * (float(size) * 0.5f);
@@ -88,7 +94,9 @@ ShadowView ShadowMapPass::Draw(const CameraView& view, const Sun& sun, const std
   if (!Resize(size)) return {};
   const glm::vec3 towardsSun = sun.towardsLight / sunLength;
   const glm::vec3 focus = view.position + view.forward * kAhead;
-  const glm::mat4 sunViewProjection = SunViewProjection(focus, towardsSun, size);
+  const glm::mat4 sunView = SunView(focus, towardsSun);
+  const glm::mat4 sunViewProjection = SunViewProjection(sunView, size);
+  ShadowReach reach(sunView);
 
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, size, size);
@@ -102,18 +110,20 @@ ShadowView ShadowMapPass::Draw(const CameraView& view, const Sun& sun, const std
   glPolygonOffset(2.0f, 4.0f);
   program_.Use();
   program_.Set("uSunViewProjection", sunViewProjection);
-  DrawCasters(focus, items, scenery ? &batcher : nullptr, cache);
+  DrawCasters(focus, items, scenery ? &batcher : nullptr, cache, reach);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  reach.Finish(kShadowDrop / towardsSun.y, focus, kHalfExtent);
 
   ShadowView out;
   out.texture = depth_;
   out.worldToMap = kClipToTexture * sunViewProjection;
   out.texel = 1.0f / float(size);
+  out.reach = reach;
   return out;
 }
 
 void ShadowMapPass::DrawCasters(const glm::vec3& focus, const std::vector<DrawItem>& items,
-                                const StaticBatcher* scenery, GpuCache& cache) {
+                                const StaticBatcher* scenery, GpuCache& cache, ShadowReach& shadows) {
   const float reach = kHalfExtent * 1.5f;
   const auto near = [&](const glm::vec3& centre, float radius) { return glm::length(centre - focus) < reach + radius; };
   program_.Set("uModel", glm::mat4(1.0f));
@@ -121,6 +131,7 @@ void ShadowMapPass::DrawCasters(const glm::vec3& focus, const std::vector<DrawIt
     for (const auto& batch : scenery->batches())
       if (batch->gpu && batch->castShadows && near(batch->centre, batch->radius)) {
         batch->gpu->Draw();
+        shadows.AddCaster(batch->centre, batch->radius);
         ++casters_;
       }
   for (const DrawItem& item : items) {
@@ -131,6 +142,7 @@ void ShadowMapPass::DrawCasters(const glm::vec3& focus, const std::vector<DrawIt
     if (!mesh) continue;
     program_.Set("uModel", item.model);
     mesh->Draw();
+    shadows.AddCaster(item.centre, item.radius);
     ++casters_;
   }
 }

@@ -40,8 +40,9 @@ class ShadowMapPass {
 
  private:
   bool Resize(int size);
+  /// Draws the casters near `focus` into the map, each grown into `shadows`.
   void DrawCasters(const glm::vec3& focus, const std::vector<DrawItem>& items, const StaticBatcher* scenery,
-                   GpuCache& cache);
+                   GpuCache& cache, ShadowReach& shadows);
 
   GlProgram program_;
   GLuint fbo_ = 0, depth_ = 0;
