@@ -60,6 +60,8 @@ void AddGameOptions(CLI::App& cli, GameOptions& o) {
   cli.add_option("--pilot", o.pilot, "Play the run by the script in FILE (see the README); exit 0 when every step is done")
       ->type_name("FILE");
   cli.add_flag("--render", o.render, "With --profile-laps: also draw every frame offscreen at 1280x720");
+  cli.add_option("--quality", o.quality, "With --render: draw at this graphics quality (low, medium, high; default high)")
+      ->check(CLI::IsMember({"low", "medium", "high"}));
   auto* windowed = cli.add_flag("--windowed", o.windowed, "Play in a window");
   cli.add_flag("--fullscreen", o.fullscreen, "Play full screen")->excludes(windowed);
   cli.add_option("--screensize", o.screenSize, "Window or full-screen size, e.g. 1920x1080");

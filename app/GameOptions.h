@@ -18,6 +18,7 @@ struct GameOptions {
   bool autopilot = false;                // the computer drives the player's truck
   std::optional<int> profileLaps;        // the profile race with this many laps
   bool render = false;                   // the profile race also draws every frame offscreen
+  std::string quality;                   // low, medium or high: the graphics quality it draws at
   std::string pilot;                     // a script that plays the run (app/PilotScript.h)
   // The desktop window.
   bool windowed = false;

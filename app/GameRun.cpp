@@ -22,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/services/ScreenSettings.h"
 #include "platform/store/SaveStore.h"
 #include "startup/DeviceTier.h"
 #include "startup/RunWide.h"
@@ -92,7 +93,8 @@ std::optional<engine::desktop::DesktopOptions> DesktopChoice(const GameOptions& 
 }
 
 /// The profile race, drawn offscreen at 1280x720: the report gains the frame figures.
-std::optional<ProfileReport> ProfileWithRendering(engine::Engine& game, ProfileOptions profile) {
+std::optional<ProfileReport> ProfileWithRendering(engine::Engine& game, ProfileOptions profile,
+                                                  const std::string& quality) {
   std::string error;
   auto renderer = engine::desktop::OffscreenRenderer::Create(1280, 720, error);
   if (!renderer) {
@@ -100,6 +102,13 @@ std::optional<ProfileReport> ProfileWithRendering(engine::Engine& game, ProfileO
     return std::nullopt;
   }
   profile.renderer = renderer.get();
+  if (!quality.empty()) {
+    engine::ScreenSettings settings = game.screen().settings();
+    settings.quality = quality == "low"      ? engine::GraphicsQuality::Low
+                       : quality == "medium" ? engine::GraphicsQuality::Medium
+                                             : engine::GraphicsQuality::High;
+    game.screen().Set(settings);
+  }
   ProfileReport report = RunProfileRace(game, profile);
   auto json = nlohmann::json::parse(report.json);
   const auto stats = renderer->stats();
@@ -150,7 +159,7 @@ int RunProfile(engine::Engine& game, const GameOptions& options, const EventChoi
   std::optional<ProfileReport> report;
   if (options.render) {
 #if MT_HAVE_DESKTOP
-    report = ProfileWithRendering(game, profile);
+    report = ProfileWithRendering(game, profile, options.quality);
     if (!report) return kExitNoDisplay;
 #else
     return NoDesktop("--render");
@@ -240,6 +249,7 @@ int RunGame(const GameOptions& options, const std::string& saveFile) {
   }
   if (!event) return Refuse(error);
   if (options.render && !options.profileLaps) return Refuse("--render goes with --profile-laps");
+  if (!options.quality.empty() && !options.render) return Refuse("--quality goes with --render");
   if (!ScreenshotPossible(options, error)) return Refuse(error);
 #if MT_HAVE_DESKTOP
   const auto desktop = DesktopChoice(options, error);

@@ -42,6 +42,7 @@ TEST(QuickPlay, BadEventsAndLocationsAreRefusedWithTwo) {
   const std::vector<std::vector<std::string>> bad = {
       {"--play", "race:99"}, {"--play", "race:x"}, {"--play", "xtreme:0"}, {"--play", "xtreme:0:sprint"},
       {"--play", "combat:35"}, {"--play", "combat:57"}, {"--play", "combat:40:race"}, {"--location", "moon"}, {"--location", "6"}, {"--render"},
+      {"--profile-laps", "1", "--quality", "low"}, {"--profile-laps", "1", "--render", "--quality", "ultra"},
   };
   for (const auto& args : bad) {
     auto run = RunProcess(GameBinary(), args);

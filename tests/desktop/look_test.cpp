@@ -15,27 +15,33 @@ using engine::desktop::ShadowKind;
 using mt::test::OffscreenScene;
 using mt::test::Pixels;
 
-TEST(LookTiers, EachTierDrawsWhatItCanAfford) {
+TEST(LookTiers, EachTierDrawsWhatItCanAffordAndThePlayerChose) {
+  using Q = engine::GraphicsQuality;
   struct Case {
     int tier, quality;
+    Q choice;
     ShadowKind shadows;
     int lights;
     bool specular, scenery;
   };
   const Case cases[] = {
-      {1, 0, ShadowKind::Blobs, 2, false, false}, {1, 1, ShadowKind::Blobs, 2, false, false},
-      {3, 0, ShadowKind::Blobs, 4, true, false},  {3, 1, ShadowKind::Blobs, 4, true, false},
-      {4, 0, ShadowKind::Map, 8, true, false},    {4, 1, ShadowKind::Map, 8, true, true},
-      {0, 0, ShadowKind::Map, 8, true, false},    {2, 1, ShadowKind::Map, 8, true, true},  // no tier: no adjustment
+      {1, 0, Q::High, ShadowKind::Blobs, 2, false, false},  {1, 1, Q::High, ShadowKind::Blobs, 2, false, false},
+      {3, 0, Q::High, ShadowKind::Blobs, 4, true, false},   {3, 1, Q::High, ShadowKind::Blobs, 4, true, false},
+      {4, 0, Q::High, ShadowKind::Map, 8, true, false},     {4, 1, Q::High, ShadowKind::Map, 8, true, true},
+      {0, 0, Q::High, ShadowKind::Map, 8, true, false},     {2, 1, Q::High, ShadowKind::Map, 8, true, true},  // no tier: no adjustment
+      {4, 1, Q::Medium, ShadowKind::Blobs, 4, true, false}, {4, 1, Q::Low, ShadowKind::Blobs, 2, false, false},
+      {3, 0, Q::Low, ShadowKind::Blobs, 2, false, false},   {1, 0, Q::Medium, ShadowKind::Blobs, 2, false, false},
   };
   for (const Case& c : cases) {
-    const auto budget = LookBudgetFor(c.tier, c.quality);
-    EXPECT_EQ(budget.shadows, c.shadows) << "tier " << c.tier << " quality " << c.quality;
-    EXPECT_EQ(budget.maxLights, c.lights) << "tier " << c.tier << " quality " << c.quality;
-    EXPECT_EQ(budget.specular, c.specular) << "tier " << c.tier << " quality " << c.quality;
-    EXPECT_EQ(budget.sceneryShadows, c.scenery) << "tier " << c.tier << " quality " << c.quality;
+    const auto budget = LookBudgetFor(c.tier, c.quality, c.choice);
+    const std::string where = "tier " + std::to_string(c.tier) + " quality " + std::to_string(c.quality) + " choice " +
+                              std::to_string(int(c.choice));
+    EXPECT_EQ(budget.shadows, c.shadows) << where;
+    EXPECT_EQ(budget.maxLights, c.lights) << where;
+    EXPECT_EQ(budget.specular, c.specular) << where;
+    EXPECT_EQ(budget.sceneryShadows, c.scenery) << where;
   }
-  EXPECT_GT(LookBudgetFor(4, 1).shadowMapSize, LookBudgetFor(4, 0).shadowMapSize);
+  EXPECT_GT(LookBudgetFor(4, 1, Q::High).shadowMapSize, LookBudgetFor(4, 0, Q::High).shadowMapSize);
 }
 
 /// A lit grey ground seen from above and behind, under a sun from the upper right (+X): what
@@ -70,6 +76,11 @@ class LookScene : public OffscreenScene {
     return c.r + c.g + c.b;
   }
   void SetTier(int tier) { fx_.engine().setDeviceTier(tier); }
+  void SetQuality(engine::GraphicsQuality quality) {
+    engine::ScreenSettings settings = fx_.engine().screen().settings();
+    settings.quality = quality;
+    fx_.engine().screen().Set(settings);
+  }
   const engine::desktop::RenderStats& stats() const { return renderer_->renderStats(); }
 };
 
@@ -92,6 +103,28 @@ TEST_F(LookScene, TheShadowMapDarkensTheGroundOnlyWhereTheTierAffordsIt) {
   const Pixels plain = Frames(2);
   EXPECT_EQ(stats().shadowCasters, 0);
   EXPECT_NEAR(GroundAt(plain, kUnderShadow), GroundAt(plain, kOpenGround), 12) << "a shadow on the lowest tier";
+}
+
+// The graphics quality of the settings panel reaches the renderer: on a strong machine a Low
+// choice lays blobs and draws no shadow map.
+TEST_F(LookScene, ThePlayersQualityChoiceTurnsTheShadowMapIntoBlobs) {
+  BuildGround(1.0f, [&](engine::Scene& s) {
+    engine::GameObject& truck = s.CreateObject("truck");
+    truck.transform().setPosition({3, 1.5f, 6});
+    auto& r = truck.AddComponent<engine::MeshRenderer>();
+    r.mesh = engine::Mesh::Box(glm::vec3(1.0f));
+    r.setMaterial(engine::Material::Make("box", glm::vec4(0.2f, 0.2f, 0.8f, 1)));
+    truck.AddComponent<engine::BlobShadow>().size = {2.0f, 3.0f};
+  });
+  SetTier(4);
+  SetQuality(engine::GraphicsQuality::High);
+  Frames(2);
+  EXPECT_GT(stats().shadowCasters, 0);
+  EXPECT_EQ(stats().blobShadows, 0);
+  SetQuality(engine::GraphicsQuality::Low);
+  Frames(2);
+  EXPECT_EQ(stats().shadowCasters, 0);
+  EXPECT_EQ(stats().blobShadows, 1);
 }
 
 TEST_F(LookScene, OnlyWhatTheShadowCanReachLooksTheMapUp) {

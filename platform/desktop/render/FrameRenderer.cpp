@@ -10,7 +10,7 @@ void FrameRenderer::Draw(Engine& engine, GLuint framebuffer, int width, int heig
                          const UiHighlight& highlight) {
   // Between frames, the only time the atlas may be rebuilt.
   FontAtlas::Shared().Use(engine.deviceTier() == 1 ? TextRasters::Light : TextRasters::Full);
-  scene_.setBudget(LookBudgetFor(engine.deviceTier(), engine.qualityLevel()));
+  scene_.setBudget(LookBudgetFor(engine.deviceTier(), engine.qualityLevel(), engine.screen().settings().quality));
   Scene* active = engine.activeScene();
   if (!active) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
