@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/locations/QuadPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/Renderers.h"
@@ -16,20 +17,8 @@ constexpr float kAboveGround = 0.04f;  // over the road surface, under nothing e
 }  // namespace
 
 void SkidMarks::Awake() {
-  mesh_ = std::make_shared<engine::Mesh>();
-  mesh_->name = "skid_marks";
-  // Every quad starts folded to a point: invisible until a wheel lays it.
-  mesh_->positions.assign(kMaxQuads * 4, glm::vec3(0.0f));
-  mesh_->normals.assign(kMaxQuads * 4, glm::vec3(0, 1, 0));
+  mesh_ = AttachQuadPool(gameObject(), "skid_marks", kMaxQuads, material);
   mesh_->uvs.assign(kMaxQuads * 4, glm::vec2(0.0f));
-  for (std::uint32_t q = 0; q < kMaxQuads; ++q) {
-    const std::uint32_t b = q * 4;
-    mesh_->indices.insert(mesh_->indices.end(), {b, b + 2, b + 1, b + 1, b + 2, b + 3});
-  }
-  auto& renderer = gameObject().AddComponent<engine::MeshRenderer>();
-  renderer.mesh = mesh_;
-  renderer.setMaterial(material);
-  renderer.castShadows = false;
 }
 
 void SkidMarks::AddStripsForNewTrucks() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/common/Paint.h"
+#include "content/locations/QuadPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -38,21 +39,10 @@ std::shared_ptr<engine::Material> MakeWetStreakMaterial() {
 }
 
 void WetReflections::Awake() {
-  mesh_ = std::make_shared<engine::Mesh>();
-  mesh_->name = "wet_reflections";
-  mesh_->positions.assign(kMaxStreaks * 4, glm::vec3(0.0f));
-  mesh_->normals.assign(kMaxStreaks * 4, glm::vec3(0, 1, 0));
+  mesh_ = AttachQuadPool(gameObject(), "wet_reflections", kMaxStreaks, material);
   mesh_->colors.assign(kMaxStreaks * 4, glm::vec4(0.0f));
   mesh_->uvs.reserve(kMaxStreaks * 4);
-  for (std::uint32_t q = 0; q < kMaxStreaks; ++q) {
-    mesh_->uvs.insert(mesh_->uvs.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
-    const std::uint32_t b = q * 4;
-    mesh_->indices.insert(mesh_->indices.end(), {b, b + 2, b + 1, b + 1, b + 2, b + 3});
-  }
-  auto& renderer = gameObject().AddComponent<engine::MeshRenderer>();
-  renderer.mesh = mesh_;
-  renderer.setMaterial(material);
-  renderer.castShadows = false;
+  for (std::uint32_t q = 0; q < kMaxStreaks; ++q) mesh_->uvs.insert(mesh_->uvs.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
 }
 
 /// The main view: the lowest of the cameras drawing now (insets such as the back view lie above).

@@ -87,14 +87,17 @@ class LookScene : public OffscreenScene {
 // A box floating 1..2 m up at x = 3: lit from +X and above, its shadow lies on x 0.5 .. 2.5.
 constexpr glm::vec3 kUnderShadow{1.3f, 0, 6}, kOpenGround{-3.0f, 0, 6};
 
+engine::GameObject& FloatingBox(engine::Scene& s) {
+  engine::GameObject& box = s.CreateObject("box");
+  box.transform().setPosition({3, 1.5f, 6});
+  auto& r = box.AddComponent<engine::MeshRenderer>();
+  r.mesh = engine::Mesh::Box(glm::vec3(1.0f));
+  r.setMaterial(engine::Material::Make("box", glm::vec4(0.2f, 0.2f, 0.8f, 1)));
+  return box;
+}
+
 TEST_F(LookScene, TheShadowMapDarkensTheGroundOnlyWhereTheTierAffordsIt) {
-  BuildGround(1.0f, [&](engine::Scene& s) {
-    engine::GameObject& box = s.CreateObject("box");
-    box.transform().setPosition({3, 1.5f, 6});
-    auto& r = box.AddComponent<engine::MeshRenderer>();
-    r.mesh = engine::Mesh::Box(glm::vec3(1.0f));
-    r.setMaterial(engine::Material::Make("box", glm::vec4(0.2f, 0.2f, 0.8f, 1)));
-  });
+  BuildGround(1.0f, [&](engine::Scene& s) { FloatingBox(s); });
   SetTier(4);
   const Pixels mapped = Frames(2);
   EXPECT_GT(stats().shadowCasters, 0);
@@ -109,12 +112,7 @@ TEST_F(LookScene, TheShadowMapDarkensTheGroundOnlyWhereTheTierAffordsIt) {
 // choice lays blobs and draws no shadow map.
 TEST_F(LookScene, ThePlayersQualityChoiceTurnsTheShadowMapIntoBlobs) {
   BuildGround(1.0f, [&](engine::Scene& s) {
-    engine::GameObject& truck = s.CreateObject("truck");
-    truck.transform().setPosition({3, 1.5f, 6});
-    auto& r = truck.AddComponent<engine::MeshRenderer>();
-    r.mesh = engine::Mesh::Box(glm::vec3(1.0f));
-    r.setMaterial(engine::Material::Make("box", glm::vec4(0.2f, 0.2f, 0.8f, 1)));
-    truck.AddComponent<engine::BlobShadow>().size = {2.0f, 3.0f};
+    FloatingBox(s).AddComponent<engine::BlobShadow>().size = {2.0f, 3.0f};
   });
   SetTier(4);
   SetQuality(engine::GraphicsQuality::High);
@@ -129,11 +127,7 @@ TEST_F(LookScene, ThePlayersQualityChoiceTurnsTheShadowMapIntoBlobs) {
 
 TEST_F(LookScene, OnlyWhatTheShadowCanReachLooksTheMapUp) {
   BuildGround(1.0f, [&](engine::Scene& s) {
-    engine::GameObject& box = s.CreateObject("box");
-    box.transform().setPosition({3, 1.5f, 6});
-    auto& r = box.AddComponent<engine::MeshRenderer>();
-    r.mesh = engine::Mesh::Box(glm::vec3(1.0f));
-    r.setMaterial(engine::Material::Make("box", glm::vec4(0.2f, 0.2f, 0.8f, 1)));
+    FloatingBox(s);
     engine::GameObject& far = s.CreateObject("far crate");  // casts nothing, far from the box's shadow
     far.transform().setPosition({-6, 0.5f, 12});
     auto& f = far.AddComponent<engine::MeshRenderer>();

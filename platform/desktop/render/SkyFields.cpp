@@ -5,9 +5,8 @@
 #include <cstdint>
 
 namespace engine::desktop {
-namespace {
 
-std::uint32_t Mix(std::uint32_t x) {
+std::uint32_t SkyHash(std::uint32_t x) {
   x ^= x >> 16;
   x *= 0x7feb352du;
   x ^= x >> 15;
@@ -15,9 +14,11 @@ std::uint32_t Mix(std::uint32_t x) {
   return x ^ (x >> 16);
 }
 
+namespace {
+
 float Lattice(int x, int y, int period, std::uint32_t seed) {
   const auto wrap = [period](int v) { return std::uint32_t(((v % period) + period) % period); };
-  return float(Mix(wrap(x) * 73856093u ^ wrap(y) * 19349663u ^ seed) & 0xFFFFu) / 65535.0f;
+  return float(SkyHash(wrap(x) * 73856093u ^ wrap(y) * 19349663u ^ seed) & 0xFFFFu) / 65535.0f;
 }
 
 /// Smooth value noise that tiles every `period` lattice cells.

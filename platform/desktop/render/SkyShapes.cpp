@@ -66,15 +66,7 @@ SkyMesh<SkyVertex> Dome(const SkyLook& look, const SkyColours& colours) {
   return mesh;
 }
 
-std::uint32_t Hash(std::uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  return x ^ (x >> 16);
-}
-
-float Unit(std::uint32_t x) { return float(Hash(x) & 0xFFFFFFu) / float(0xFFFFFF); }
+float Unit(std::uint32_t x) { return float(SkyHash(x) & 0xFFFFFFu) / float(0xFFFFFF); }
 
 constexpr int kStars = 320;
 constexpr float kStarHalfSize = 0.0017f;  // radians: two or three pixels on a 1280-wide view
