@@ -31,6 +31,7 @@
 #if MT_HAVE_DESKTOP
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/desktop/RunDesktop.h"
+#include "platform/desktop/settings/DesktopSettings.h"
 #endif
 
 namespace mt::app {
@@ -102,11 +103,10 @@ std::optional<ProfileReport> ProfileWithRendering(engine::Engine& game, ProfileO
     return std::nullopt;
   }
   profile.renderer = renderer.get();
-  if (!quality.empty()) {
+  // The command line has checked the name already.
+  if (const auto chosen = engine::desktop::QualityNamed(quality)) {
     engine::ScreenSettings settings = game.screen().settings();
-    settings.quality = quality == "low"      ? engine::GraphicsQuality::Low
-                       : quality == "medium" ? engine::GraphicsQuality::Medium
-                                             : engine::GraphicsQuality::High;
+    settings.quality = *chosen;
     game.screen().Set(settings);
   }
   ProfileReport report = RunProfileRace(game, profile);

@@ -239,4 +239,6 @@ int FramesPerSecond(FrameCap cap) {
   return -1;
 }
 
+std::optional<GraphicsQuality> QualityNamed(std::string_view name) { return ValueOf(kQualities, name); }
+
 }  // namespace engine::desktop

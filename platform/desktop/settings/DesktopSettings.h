@@ -4,7 +4,9 @@
 // that does not parse, or a value that makes no sense, is reported in the log and the default
 // stands. Written again whenever a setting changes.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/input/Bindings.h"
 #include "platform/services/ScreenSettings.h"
@@ -60,6 +62,8 @@ void ApplySettings(const DesktopSettings& settings, Engine& engine);
 /// The input settings as the input state holds them now (the game may have rebound keys).
 InputSettings CurrentInputSettings(bool pauseOnFocusLoss);
 
+/// The graphics quality a settings file or the command line names ("low", "medium", "high").
+std::optional<GraphicsQuality> QualityNamed(std::string_view name);
 /// Frames per second of a cap; 0 for Off, -1 for Display.
 int FramesPerSecond(FrameCap cap);
 
