@@ -1,7 +1,9 @@
 // The 3D renderer, drawn offscreen and read back: placement on screen, hiding, materials
 // (texture offset, decal), culling, transparency, cameras and their viewports, sky and fog,
-// static batching, particles and 3D labels.
+// static batching and its thinning with distance, particles and 3D labels.
 #include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/desktop/render/SceneRenderer.h"
 #include "platform/desktop/render/ViewMath.h"
@@ -238,6 +240,39 @@ TEST_F(OffscreenScene, StaticGeometryIsMergedWithoutChangingThePicture) {
   EXPECT_EQ(renderer_->renderStats().batchedObjects, 38u);
   EXPECT_EQ(around(after), 0);
   EXPECT_GT(after.Count(mt::test::Reddish), moved.Count(mt::test::Reddish) / 2);
+}
+
+TEST_F(OffscreenScene, MergedSceneryThinsOutInTheFogInWholePieces) {
+  // A grove of small posts 64 to 90 m ahead, one mesh of one material as the content code makes
+  // its scenery, seen through fog of three depths.
+  Build([&](engine::Scene& s) {
+    engine::Mesh grove;
+    for (int i = 0; i < 100; ++i)
+      grove.Append(*engine::Mesh::Box(glm::vec3(0.8f, 1.6f, 0.8f)),
+                   glm::translate(glm::mat4(1), {float(i % 10) * 2.5f - 12.0f, -1.0f, 66.0f + float(i / 10) * 2.5f}));
+    engine::GameObject& object = s.CreateObject("grove");
+    auto& r = object.AddComponent<engine::MeshRenderer>();
+    r.mesh = std::make_shared<engine::Mesh>(grove);
+    r.setMaterial(engine::Material::Make("bark", {1, 0, 0, 1}));
+  });
+  auto& settings = fx_.scene().renderSettings();
+  settings.fog = true;
+  settings.fogStart = 10;
+  const auto drawnAt = [&](float fogEnd) {
+    settings.fogEnd = fogEnd;
+    Frame();
+    return renderer_->renderStats().batchedIndices;
+  };
+  drawnAt(2000);
+  Frames(engine::desktop::StaticBatcher::kSettleFrames + 2);
+  ASSERT_EQ(renderer_->renderStats().batchedObjects, 1u);
+  const std::size_t perPost = engine::Mesh::Box(glm::vec3(1))->indices.size();
+  const std::size_t all = drawnAt(2000), thinned = drawnAt(100), fogged = drawnAt(60);
+  EXPECT_EQ(all, 100 * perPost) << "clear air: every post";
+  EXPECT_LT(thinned, all) << "deep in the fog: some of them";
+  EXPECT_GT(thinned, 0u);
+  EXPECT_EQ(thinned % perPost, 0u) << "whole posts only";
+  EXPECT_EQ(fogged, 0u) << "past the fog's end: none";
 }
 
 TEST_F(OffscreenScene, ParticlesShowWhilePlayingAndDieOut) {

@@ -56,4 +56,11 @@ void GpuMesh::Draw() const {
   DriverCall([&] { glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr); });
 }
 
+void GpuMesh::DrawRange(std::uint32_t first, std::uint32_t count) const {
+  if (count == 0 || first + count > std::uint32_t(indexCount_)) return;
+  buffers_.Bind();
+  const auto* offset = reinterpret_cast<const void*>(std::uintptr_t(first) * sizeof(std::uint32_t));
+  DriverCall([&] { glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, offset); });
+}
+
 }  // namespace engine::desktop

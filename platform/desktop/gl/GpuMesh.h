@@ -22,6 +22,8 @@ class GpuMesh {
   /// Replaces the buffers' contents with the mesh as it is now.
   void Upload(const Mesh& mesh);
   void Draw() const;
+  /// Draws `count` indices from `first` on (a part of the triangle list).
+  void DrawRange(std::uint32_t first, std::uint32_t count) const;
   std::uint32_t uploadedVersion() const { return version_; }
   bool empty() const { return indexCount_ == 0; }
 

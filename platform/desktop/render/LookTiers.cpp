@@ -1,6 +1,15 @@
 #include "platform/desktop/render/LookTiers.h"
 
 namespace engine::desktop {
+namespace {
+
+// How far (m) the merged scenery reaches at each quality. High outreaches every fog; the
+// others give up the far trees, where a software rasteriser spends its vertex work.
+constexpr float kHighReach = 1500.0f;
+constexpr float kMediumReach = 300.0f;
+constexpr float kLowReach = 180.0f;
+
+}  // namespace
 
 LookBudget LookBudgetFor(int deviceTier, int qualityLevel, GraphicsQuality choice) {
   // A weak machine never draws more than its tier affords, whatever the setting says.
@@ -10,17 +19,17 @@ LookBudget LookBudgetFor(int deviceTier, int qualityLevel, GraphicsQuality choic
     // Soft blobs instead of a second pass over the trucks, only the lights nearest the player
     // (their own headlights), no highlights.
     case GraphicsQuality::Low:
-      return {ShadowKind::Blobs, 0, 2, false, false};
+      return {ShadowKind::Blobs, 0, 2, false, false, kLowReach};
     // The highlights and half the lamps, but blobs too: on a software rasteriser the map's
     // lookup under the trucks is about a third of a race frame's work.
     case GraphicsQuality::Medium:
-      return {ShadowKind::Blobs, 0, 4, true, false};
+      return {ShadowKind::Blobs, 0, 4, true, false, kMediumReach};
     case GraphicsQuality::High:
       break;
   }
   // A finer quality level sharpens the shadows and lets the scenery throw them too.
   const bool finer = qualityLevel >= 1;
-  return {ShadowKind::Map, finer ? 2048 : 1024, 8, true, finer};
+  return {ShadowKind::Map, finer ? 2048 : 1024, 8, true, finer, kHighReach};
 }
 
 }  // namespace engine::desktop

@@ -18,6 +18,9 @@ struct LookBudget {
   /// The merged scenery (trees, houses, posts) is drawn into the shadow map too, not only the
   /// trucks and what moves: it doubles what a frame sends through the vertex stage.
   bool sceneryShadows = false;
+  /// The farthest (m) the merged scenery is drawn where the fog does not hide it sooner; it
+  /// thins out over the last part of the way.
+  float sceneryReach = 1500.0f;
 };
 
 /// The budget for device tier `deviceTier` (1 the lowest, 3, 4; any other value is no

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/desktop/gl/GpuCache.h"
+#include "platform/desktop/render/SceneryShare.h"
 #include "platform/scene/Material.h"
 
 namespace engine::desktop {
@@ -191,6 +192,7 @@ void MeshPass::Begin(const CameraView& view, const SceneLook& look, bool receive
   shadows_ = receiveShadows && look.shadow.texture;
   view_ = &view;
   look_ = &look;
+  worldModelOn_ = nullptr;
   std::fill(std::begin(viewSet_), std::end(viewSet_), false);
   current_ = nullptr;
   if (shadows_) {
@@ -295,26 +297,93 @@ void MeshPass::DrawItems(const std::vector<const DrawItem*>& visible, GpuCache& 
   }
 }
 
+void MeshPass::Add(const Opaque& o, const glm::vec3& centre, float radius, const SceneLook& look) {
+  // Only what can lie in a caster's shadow looks the shadow map up.
+  opaque_.push_back(o);
+  opaque_.back().shadowed = look.shadow.texture && look.shadow.reach.Reaches(centre, radius);
+}
+
+namespace {
+
+/// How far (m) the camera is from a cluster: from its square for the things on the ground, so
+/// the trunks, crowns and roofs of one square thin alike; from its bounding sphere for the ground.
+float DistanceTo(const StaticBatcher::Cluster& c, const glm::vec3& eye) {
+  if (c.ground) return std::max(glm::length(c.centre - eye) - c.radius, 0.0f);
+  const glm::vec2 half(StaticBatcher::kCellSize * 0.5f);
+  const glm::vec2 middle = (glm::vec2(c.cell) + 0.5f) * StaticBatcher::kCellSize;
+  return glm::length(glm::max(glm::abs(glm::vec2(eye.x, eye.z) - middle) - half, glm::vec2(0.0f)));
+}
+
+/// Pixels that one metre one metre in front of the camera covers on the viewport drawn to.
+float PixelsPerMetre(const CameraView& view) {
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  return view.projection[1][1] * float(viewport[3]) * 0.5f;
+}
+
+}  // namespace
+
+void MeshPass::AddScenery(const CameraView& view, const Frustum& frustum, const StaticBatcher& batcher,
+                          const SceneLook& look) {
+  const float pixelsPerMetre = PixelsPerMetre(view);
+  const float reach = SceneryReach(look);
+  for (const auto& batch : batcher.batches()) {
+    if (!batch->gpu || !frustum.Sees(batch->centre, batch->radius)) continue;
+    for (const StaticBatcher::Cluster& c : batch->clusters) {
+      if (!frustum.Sees(c.centre, c.radius)) continue;
+      const float distance = DistanceTo(c, view.position);
+      if (distance >= reach) continue;  // wholly in the fog, or past what this quality draws
+      const std::uint32_t count = c.IndicesFor(SceneryShare(distance, c.pieceRadius, pixelsPerMetre, look));
+      if (count == 0) continue;
+      const float key = c.ground ? c.radius : glm::length(c.centre - view.position);
+      Add({c.ground, key, batch->material.get(), batch->gpu.get(), c.firstIndex, count, nullptr, false}, c.centre,
+          c.radius, look);
+    }
+  }
+}
+
+bool MeshPass::InDrawOrder(const Opaque& a, const Opaque& b) {
+  if (a.ground != b.ground) return b.ground;
+  if (a.ground) return a.key < b.key;
+  // Near first by bands: within one, a material's draws follow each other and keep its
+  // uniforms and textures bound, and a batch's squares meet in the order they lie in it.
+  const int bandA = int(a.key / kDepthBand), bandB = int(b.key / kDepthBand);
+  if (bandA != bandB) return bandA < bandB;
+  if (a.material != b.material) return a.material < b.material;
+  if (a.batch != b.batch) return a.batch < b.batch;
+  return a.batch ? a.first < b.first : a.key < b.key;
+}
+
+void MeshPass::MergeNeighbours() {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < opaque_.size(); ++i) {
+    const Opaque& o = opaque_[i];
+    Opaque* last = kept ? &opaque_[kept - 1] : nullptr;
+    if (last && o.batch && last->batch == o.batch && last->first + last->count == o.first && last->shadowed == o.shadowed &&
+        last->ground == o.ground)
+      last->count += o.count;
+    else
+      opaque_[kept++] = o;
+  }
+  opaque_.resize(kept);
+}
+
 void MeshPass::DrawOpaque(const CameraView& view, const Frustum& frustum, const std::vector<DrawItem>& items,
                           const StaticBatcher& batcher, const SceneLook& look, GpuCache& cache) {
   // Near things first, so the depth test turns away the pixels they hide before those are
-  // shaded (a software rasteriser spends its time shading). Huge things -- the road, the
-  // ground -- go last, the smaller first: each lies on top of the next.
+  // shaded (a software rasteriser spends its time shading). The ground -- the road, the
+  // terrain -- goes last, the smaller first: each lies on top of the next.
   opaque_.clear();
-  // Only what can lie in a caster's shadow looks the shadow map up.
-  const auto add = [&](const glm::vec3& centre, float radius, const Material* m, const GpuMesh* batch,
-                       const DrawItem* item) {
-    const bool shadowed = look.shadow.texture && look.shadow.reach.Reaches(centre, radius);
-    opaque_.push_back({radius > kHugeRadius ? 1e9f + radius : glm::length(centre - view.position), m, batch, item, shadowed});
-  };
-  for (const auto& batch : batcher.batches())
-    if (batch->gpu && frustum.Sees(batch->centre, batch->radius))
-      add(batch->centre, batch->radius, batch->material.get(), batch->gpu.get(), nullptr);
+  AddScenery(view, frustum, batcher, look);
   for (const DrawItem& item : items) {
     const Material* m = item.material ? item.material->get() : nullptr;
-    if ((!m || !m->transparent()) && frustum.Sees(item.centre, item.radius)) add(item.centre, item.radius, m, nullptr, &item);
+    if ((m && m->transparent()) || !frustum.Sees(item.centre, item.radius)) continue;
+    const bool ground = item.radius > kHugeRadius;
+    Add({ground, ground ? item.radius : glm::length(item.centre - view.position), m, nullptr, 0, 0, &item, false},
+        item.centre, item.radius, look);
   }
-  std::sort(opaque_.begin(), opaque_.end(), [](const Opaque& a, const Opaque& b) { return a.key < b.key; });
+  std::sort(opaque_.begin(), opaque_.end(), InDrawOrder);
+  MergeNeighbours();
 
   Begin(view, look, true);
   glDisable(GL_BLEND);
@@ -322,18 +391,30 @@ void MeshPass::DrawOpaque(const CameraView& view, const Frustum& frustum, const 
   drawnMaterial_ = nullptr;
   drawnShadow_ = false;
   first_ = true;
-  for (const Opaque& o : opaque_)
-    if (const GpuMesh* mesh = o.batch ? o.batch : cache.MeshFor(*o.item->mesh)) DrawOne(o, *mesh, cache);
+  for (const Opaque& o : opaque_) DrawOne(o, cache);
+
 }
 
-void MeshPass::DrawOne(const Opaque& o, const GpuMesh& mesh, GpuCache& cache) {
+void MeshPass::DrawOne(const Opaque& o, GpuCache& cache) {
+  const GpuMesh* mesh = o.batch ? o.batch : cache.MeshFor(*o.item->mesh);
+  if (!mesh) return;
   const bool shadow = o.shadowed && shadows_;
   if (first_ || o.material != drawnMaterial_ || shadow != drawnShadow_) UseMaterial(o.material, cache, shadow);
   first_ = false;
   drawnMaterial_ = o.material;
   drawnShadow_ = shadow;
-  SetModel(o.item ? o.item->model : glm::mat4(1.0f));  // batches are merged in world space
-  mesh.Draw();
+  if (o.item) {
+    SetModel(o.item->model);
+    worldModelOn_ = nullptr;
+    mesh->Draw();
+  } else {
+    if (worldModelOn_ != current_) {
+      SetModel(glm::mat4(1.0f));
+      worldModelOn_ = current_;
+    }
+    mesh->DrawRange(o.first, o.count);
+    batchedIndices_ += o.count;
+  }
   ++drawCalls_;
   if (shadow) ++shadowedDraws_;
 }

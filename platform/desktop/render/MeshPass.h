@@ -1,6 +1,7 @@
 #pragma once
-// Lit, textured meshes: the opaque ones near first, those the casters' shadows can reach in the
-// shadow map's shade, and the transparent ones, back to front, blended over them.
+// Lit, textured meshes: the opaque ones near first and the ground after them, those the casters'
+// shadows can reach in the shadow map's shade, the merged scenery thinned with distance, and the
+// transparent ones, back to front, blended over them.
 #include <memory>
 #include <vector>
 
@@ -31,7 +32,12 @@ class MeshPass {
   int drawCalls() const { return drawCalls_; }
   /// Of them, the draws that looked the shadow map up.
   int shadowedDraws() const { return shadowedDraws_; }
-  void ResetCounters() { drawCalls_ = shadowedDraws_ = 0; }
+  /// Of the static batches' indices, how many the draws took.
+  std::size_t batchedIndices() const { return batchedIndices_; }
+  void ResetCounters() {
+    drawCalls_ = shadowedDraws_ = 0;
+    batchedIndices_ = 0;
+  }
 
  private:
   /// Starts drawing with `view` and `look` (both outlive the pass's draws), in the shadow map's
@@ -48,16 +54,27 @@ class MeshPass {
   void DrawItems(const std::vector<const DrawItem*>& visible, GpuCache& cache);
 
   struct Opaque {
-    float key;
+    bool ground;  // drawn after the things on it, the smallest first
+    float key;    // its size when ground, else its distance
     const Material* material;
-    const GpuMesh* batch;  // a static batch, or
+    const GpuMesh* batch;  // a static batch's indices from `first`, `count` of them, or
+    std::uint32_t first, count;
     const DrawItem* item;  // one object
     bool shadowed;         // reaches where the casters throw their shadows
   };
+  /// Queues the visible clusters of the static batches, each with the share of its pieces the
+  /// distance leaves.
+  void AddScenery(const CameraView& view, const Frustum& frustum, const StaticBatcher& batcher, const SceneLook& look);
+  void Add(const Opaque& o, const glm::vec3& centre, float radius, const SceneLook& look);
+  static bool InDrawOrder(const Opaque& a, const Opaque& b);
+  /// Joins draws of one batch whose ranges meet into one draw.
+  void MergeNeighbours();
+  /// The depth (m) of the bands the opaque draws are ordered by, near first.
+  static constexpr float kDepthBand = 40.0f;
   /// One opaque draw, in the shadowed variant when it is shadowed and the pass has a map.
-  void DrawOne(const Opaque& o, const GpuMesh& mesh, GpuCache& cache);
+  void DrawOne(const Opaque& o, GpuCache& cache);
   /// Bounding radius (m) beyond which an object counts as ground rather than a thing on it.
-  static constexpr float kHugeRadius = 60.0f;
+  static constexpr float kHugeRadius = StaticBatcher::kGroundRadius;
 
   // By fog, decal, shadow, lamps and highlight: the shader variants, and whether this pass has set its view
   // on each.
@@ -72,12 +89,16 @@ class MeshPass {
   const Material* drawnMaterial_ = nullptr;
   bool drawnShadow_ = false;
   bool first_ = true;
+  // The program whose model is the world's own (batches are merged in world space) and whose
+  // winding is the plain one since it was last set: the next batch on it sets neither again.
+  const GlProgram* worldModelOn_ = nullptr;
   GpuTexture white_;
   std::shared_ptr<Material> fallback_;
   std::vector<const DrawItem*> visible_;
   std::vector<Opaque> opaque_;
   int drawCalls_ = 0;
   int shadowedDraws_ = 0;
+  std::size_t batchedIndices_ = 0;
 };
 
 }  // namespace engine::desktop

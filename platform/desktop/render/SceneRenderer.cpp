@@ -42,6 +42,7 @@ void SceneRenderer::Render(Scene& scene, float dt, double gameTime, GLuint frame
   stats_.shadowedDraws = meshes_.shadowedDraws();
   stats_.batchedObjects = batcher_.mergedCount();
   stats_.batches = batcher_.batches().size();
+  stats_.batchedIndices = meshes_.batchedIndices();
   stats_.particles = particles_.particleCount();
   stats_.shadowCasters = shadow_.texture ? shadowMap_.casters() : 0;
   stats_.skyPaints = sky_.buildCount();

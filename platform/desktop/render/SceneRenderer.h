@@ -31,6 +31,7 @@ struct RenderStats {
   int drawCalls = 0;
   std::size_t batchedObjects = 0;
   std::size_t batches = 0;
+  std::size_t batchedIndices = 0;  // indices of the merged scenery the cameras drew
   std::size_t particles = 0;
   int shadowCasters = 0;  // objects and batches drawn into the shadow map
   int shadowedDraws = 0;  // opaque draws that looked the shadow map up
