@@ -1,6 +1,6 @@
 // How the merged scenery thins with distance: the share of its pieces a camera draws through the
 // fog, without fog and at each quality, and how a merged mesh is cut into pieces and laid out so
-// that any first part of it is made of whole pieces.
+// that any first part of it is made of whole pieces, and the order the opaque draws go in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "platform/desktop/render/LookTiers.h"
 #include "platform/desktop/render/MeshPieces.h"
+#include "platform/desktop/render/OpaqueOrder.h"
 #include "platform/desktop/render/SceneryShare.h"
 
 namespace {
@@ -122,6 +123,47 @@ TEST(MeshPieces, TheLayoutPutsEachPieceInOneRunOfWholeTriangles) {
     EXPECT_EQ(*used.rbegin() + 1, start == 0 ? used.size() : *used.rbegin() + 1);
     start = ends[i];
   }
+}
+
+}  // namespace
+
+namespace {
+
+using engine::desktop::OpaqueDraw;
+
+TEST(OpaqueOrder, NearThingsFirstAndOnlyTheGroundLast) {
+  const auto* tree = reinterpret_cast<const engine::Material*>(0x10);
+  const auto* post = reinterpret_cast<const engine::Material*>(0x20);
+  const auto* batch = reinterpret_cast<const engine::desktop::GpuMesh*>(0x100);
+  // A scenery square far off, the terrain,
+  // a far and a near tree square, a near post square, the road.
+  std::vector<OpaqueDraw> draws = {
+      {false, 300.0f, post, batch, 0, 36, nullptr, false},   {true, 4000.0f, tree, nullptr, 0, 0, nullptr, false},
+      {false, 170.0f, tree, batch, 72, 36, nullptr, false},  {false, 12.0f, tree, batch, 36, 36, nullptr, false},
+      {false, 15.0f, post, batch, 108, 36, nullptr, false},  {true, 700.0f, post, nullptr, 0, 0, nullptr, false},
+  };
+  std::sort(draws.begin(), draws.end(), engine::desktop::DrawsBefore);
+  const std::vector<float> keys = [&] {
+    std::vector<float> k;
+    for (const auto& d : draws) k.push_back(d.key);
+    return k;
+  }();
+  EXPECT_EQ(keys, (std::vector<float>{12, 15, 170, 300, 700, 4000}));
+}
+
+TEST(OpaqueOrder, ABatchsMeetingRangesBecomeOneDraw) {
+  const auto* batch = reinterpret_cast<const engine::desktop::GpuMesh*>(0x100);
+  const auto* other = reinterpret_cast<const engine::desktop::GpuMesh*>(0x200);
+  std::vector<OpaqueDraw> draws = {
+      {false, 1, nullptr, batch, 0, 36, nullptr, false},   {false, 2, nullptr, batch, 36, 72, nullptr, false},
+      {false, 3, nullptr, batch, 144, 36, nullptr, false},  // a gap: thinned pieces lie between
+      {false, 4, nullptr, other, 180, 36, nullptr, false},  {false, 5, nullptr, other, 216, 36, nullptr, true},
+  };
+  engine::desktop::JoinMeetingRanges(draws);
+  ASSERT_EQ(draws.size(), 4u);
+  EXPECT_EQ(draws[0].count, 108u);
+  EXPECT_EQ(draws[1].first, 144u);
+  EXPECT_EQ(draws[3].shadowed, true) << "a shadowed range is drawn apart";
 }
 
 }  // namespace

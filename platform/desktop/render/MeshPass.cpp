@@ -342,37 +342,8 @@ void MeshPass::AddScenery(const CameraView& view, const Frustum& frustum, const 
   }
 }
 
-bool MeshPass::InDrawOrder(const Opaque& a, const Opaque& b) {
-  if (a.ground != b.ground) return b.ground;
-  if (a.ground) return a.key < b.key;
-  // Near first by bands: within one, a material's draws follow each other and keep its
-  // uniforms and textures bound, and a batch's squares meet in the order they lie in it.
-  const int bandA = int(a.key / kDepthBand), bandB = int(b.key / kDepthBand);
-  if (bandA != bandB) return bandA < bandB;
-  if (a.material != b.material) return a.material < b.material;
-  if (a.batch != b.batch) return a.batch < b.batch;
-  return a.batch ? a.first < b.first : a.key < b.key;
-}
-
-void MeshPass::MergeNeighbours() {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < opaque_.size(); ++i) {
-    const Opaque& o = opaque_[i];
-    Opaque* last = kept ? &opaque_[kept - 1] : nullptr;
-    if (last && o.batch && last->batch == o.batch && last->first + last->count == o.first && last->shadowed == o.shadowed &&
-        last->ground == o.ground)
-      last->count += o.count;
-    else
-      opaque_[kept++] = o;
-  }
-  opaque_.resize(kept);
-}
-
 void MeshPass::DrawOpaque(const CameraView& view, const Frustum& frustum, const std::vector<DrawItem>& items,
                           const StaticBatcher& batcher, const SceneLook& look, GpuCache& cache) {
-  // Near things first, so the depth test turns away the pixels they hide before those are
-  // shaded (a software rasteriser spends its time shading). The ground -- the road, the
-  // terrain -- goes last, the smaller first: each lies on top of the next.
   opaque_.clear();
   AddScenery(view, frustum, batcher, look);
   for (const DrawItem& item : items) {
@@ -382,8 +353,8 @@ void MeshPass::DrawOpaque(const CameraView& view, const Frustum& frustum, const 
     Add({ground, ground ? item.radius : glm::length(item.centre - view.position), m, nullptr, 0, 0, &item, false},
         item.centre, item.radius, look);
   }
-  std::sort(opaque_.begin(), opaque_.end(), InDrawOrder);
-  MergeNeighbours();
+  std::sort(opaque_.begin(), opaque_.end(), DrawsBefore);
+  JoinMeetingRanges(opaque_);
 
   Begin(view, look, true);
   glDisable(GL_BLEND);

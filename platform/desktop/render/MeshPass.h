@@ -7,6 +7,7 @@
 
 #include "platform/desktop/gl/GlProgram.h"
 #include "platform/desktop/gl/GpuTexture.h"
+#include "platform/desktop/render/OpaqueOrder.h"
 #include "platform/desktop/render/SceneLook.h"
 #include "platform/desktop/render/SceneSnapshot.h"
 #include "platform/desktop/render/StaticBatcher.h"
@@ -53,24 +54,11 @@ class MeshPass {
   void SetModel(const glm::mat4& model);
   void DrawItems(const std::vector<const DrawItem*>& visible, GpuCache& cache);
 
-  struct Opaque {
-    bool ground;  // drawn after the things on it, the smallest first
-    float key;    // its size when ground, else its distance
-    const Material* material;
-    const GpuMesh* batch;  // a static batch's indices from `first`, `count` of them, or
-    std::uint32_t first, count;
-    const DrawItem* item;  // one object
-    bool shadowed;         // reaches where the casters throw their shadows
-  };
+  using Opaque = OpaqueDraw;
   /// Queues the visible clusters of the static batches, each with the share of its pieces the
   /// distance leaves.
   void AddScenery(const CameraView& view, const Frustum& frustum, const StaticBatcher& batcher, const SceneLook& look);
   void Add(const Opaque& o, const glm::vec3& centre, float radius, const SceneLook& look);
-  static bool InDrawOrder(const Opaque& a, const Opaque& b);
-  /// Joins draws of one batch whose ranges meet into one draw.
-  void MergeNeighbours();
-  /// The depth (m) of the bands the opaque draws are ordered by, near first.
-  static constexpr float kDepthBand = 40.0f;
   /// One opaque draw, in the shadowed variant when it is shadowed and the pass has a map.
   void DrawOne(const Opaque& o, GpuCache& cache);
   /// Bounding radius (m) beyond which an object counts as ground rather than a thing on it.
