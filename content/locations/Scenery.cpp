@@ -7,17 +7,21 @@
 #include "content/common/Paint.h"
 #include "content/locations/LocationAtmosphere.h"
 #include "content/locations/LocationMaterials.h"
+#include "content/locations/MeshPieces.h"
 #include "content/locations/TruckEffects.h"
 #include "gameplay/GManger.h"
 #include "stunt/Stunt_gManager.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/MaterialMirror.h"
 #include "platform/scene/Renderers.h"
 
 namespace mt::content {
 namespace {
 
 constexpr float kTau = 6.2831853f;
+constexpr int kMountainSteps = 96;  // steps round the mountain ring
+constexpr int kMountainArcs = 16;   // pieces it is cut into, each a few steps
 
 /// A flat grid in tiles (one big quad would be poorly lit per vertex and coarse for the physics).
 std::shared_ptr<engine::Mesh> FloorMesh() {
@@ -45,20 +49,19 @@ std::shared_ptr<engine::Mesh> FloorMesh() {
 std::shared_ptr<engine::Mesh> MountainMesh() {
   auto m = std::make_shared<engine::Mesh>();
   m->name = "mountain";
-  constexpr int kSegments = 96;
   const float radii[3] = {kWorldHalfSize * 0.8f, kWorldHalfSize * 0.9f, kWorldHalfSize};
-  for (int i = 0; i <= kSegments; ++i) {
-    const float a = kTau * float(i) / kSegments;
-    const float crest = 140.0f + 300.0f * paint::Fractal(float(i) / kSegments, 0.3f, 8, 4242u, 3);
+  for (int i = 0; i <= kMountainSteps; ++i) {
+    const float a = kTau * float(i) / kMountainSteps;
+    const float crest = 140.0f + 300.0f * paint::Fractal(float(i) / kMountainSteps, 0.3f, 8, 4242u, 3);
     const glm::vec2 dir(std::sin(a), std::cos(a));
     const float heights[3] = {0.0f, crest, 0.0f};
     for (int k = 0; k < 3; ++k) {
       const glm::vec3 p(dir.x * radii[k], heights[k], dir.y * radii[k]);
       m->positions.push_back(p);
-      m->uvs.emplace_back(float(i) * 4.0f / kSegments * 8.0f, heights[k] / 60.0f + float(k));
+      m->uvs.emplace_back(float(i) * 4.0f / kMountainSteps * 8.0f, heights[k] / 60.0f + float(k));
     }
   }
-  for (std::uint32_t i = 0; i < kSegments; ++i)
+  for (std::uint32_t i = 0; i < kMountainSteps; ++i)
     for (std::uint32_t k = 0; k < 2; ++k) {
       const std::uint32_t a = i * 3 + k, b = a + 1, c = a + 3, d = c + 1;
       m->indices.insert(m->indices.end(), {a, b, c, c, b, d});
@@ -70,6 +73,34 @@ std::shared_ptr<engine::Mesh> MountainMesh() {
     m->ComputeNormals();
   }
   return m;
+}
+
+/// Which of the ring's arcs a point of it lies on.
+int MountainArcOf(const glm::vec3& p) {
+  const float turn = std::atan2(p.x, p.z) / kTau;  // -0.5 .. 0.5, as the ring goes round
+  return int(std::floor((turn + 0.5f) * float(kMountainArcs))) % kMountainArcs;
+}
+
+/// The ring in arcs, so those behind the camera are left out; the first arc is the renderer the
+/// locations dress, the others wear whatever it wears.
+engine::MeshRenderer& BuildMountains(engine::Scene& scene, const std::shared_ptr<engine::Material>& material) {
+  engine::GameObject& mountain = scene.CreateObject("Mountain");
+  engine::MeshRenderer* dressed = nullptr;
+  for (auto& arc : CutMesh(*MountainMesh(), MountainArcOf)) {
+    engine::GameObject& obj = dressed ? scene.CreateObject("MountainArc", &mountain.transform()) : mountain;
+    auto& renderer = obj.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = std::move(arc);
+    renderer.castShadows = false;
+    if (dressed) {
+      auto& mirror = obj.AddComponent<engine::MaterialMirror>();
+      mirror.source = dressed;
+      mirror.Follow();
+    } else {
+      renderer.setMaterial(material);
+      dressed = &renderer;
+    }
+  }
+  return *dressed;
 }
 
 /// A curved deck climbing onto a flyover: a quarter circle of 120 m rising 9 m.
@@ -116,8 +147,8 @@ engine::GameObject& Solid(engine::Scene& scene, const std::string& name, std::sh
 template <class Manager>
 void BuildInterchanges(engine::Scene& scene, Manager& gm, const StoredLook& look, const SceneryKit& kit) {
   const auto deck = InterchangeDeck();
-  MeshBatch piers;
   for (int i = 0; i < 4; ++i) {
+    MeshBatch piers;  // each interchange's own, so the far ones are culled and left unshadowed
     engine::GameObject& piece = Solid(scene, "InterchangeRoad" + std::to_string(i), deck, {look.interchange});
     const float yaw = 90.0f * float(i);
     const glm::vec3 at = glm::vec3(std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))) * (kWorldHalfSize * 0.68f);
@@ -127,8 +158,8 @@ void BuildInterchanges(engine::Scene& scene, Manager& gm, const StoredLook& look
       piers.Add(kit.metal, UnitCylinder(), Place({mid.x, mid.y * 0.5f, mid.z}, 0.0f, {1.2f, mid.y, 1.2f}));
     }
     gm.InterchangeRoad.push_back(&piece);
+    piers.Emit(scene, nullptr, "InterchangePiers" + std::to_string(i));
   }
-  piers.Emit(scene, nullptr, "InterchangePiers");
 }
 
 /// The world floor, mountains, interchanges, sun and sky, for either scene's manager (both name
@@ -141,12 +172,7 @@ void BuildSharedScenery(engine::Scene& scene, Manager& gm, const LocationTable& 
   // Material 0 is the ground the floor shows; material 1 the road the level tracks show.
   gm.Ground_Road = &Solid(scene, "Ground_Road", FloorMesh(), {kit.ground, kit.road});
 
-  engine::GameObject& mountain = scene.CreateObject("Mountain");
-  auto& mountainRenderer = mountain.AddComponent<engine::MeshRenderer>();
-  mountainRenderer.mesh = MountainMesh();
-  mountainRenderer.setMaterial(look.mountain);
-  mountainRenderer.castShadows = false;
-  gm.Mountain = &mountainRenderer;
+  gm.Mountain = &BuildMountains(scene, look.mountain);
 
   BuildInterchanges(scene, gm, look, kit);
 

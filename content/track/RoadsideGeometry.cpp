@@ -24,18 +24,25 @@ namespace {
 
 constexpr float kPropCell = 160.0f;    // roadside props are batched (and culled) per square of this size
 constexpr float kTerrainCell = 30.0f;  // metres between the land's grid points
+constexpr int kTerrainTileCells = 8;   // grid squares along a tile's side: 240 m
 const glm::vec3 kLampLight{1.0f, 0.78f, 0.45f};  // sodium orange
 
 /// The swells of land beyond the verges, wearing whatever ground the location puts on the floor.
+/// In tiles: the renderer leaves out those behind the camera, and only the few under a truck's
+/// shadow look the shadow map up.
 void BuildTerrain(engine::Scene& scene, engine::Transform& parent, const TrackLayout& t) {
   engine::GameObject& land = scene.CreateObject("Terrain", &parent);
-  auto& renderer = land.AddComponent<engine::MeshRenderer>();
-  renderer.mesh = ReliefMesh(t, kTerrainCell);
-  renderer.castShadows = false;
-  auto& mirror = land.AddComponent<engine::MaterialMirror>();
   engine::GameObject* floor = scene.Find("Ground_Road");
-  mirror.source = floor ? floor->GetComponent<engine::MeshRenderer>() : nullptr;
-  mirror.Follow();
+  int k = 0;
+  for (auto& mesh : ReliefTiles(t, kTerrainCell, kTerrainTileCells)) {
+    engine::GameObject& tile = scene.CreateObject("TerrainTile" + std::to_string(k++), &land.transform());
+    auto& renderer = tile.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.castShadows = false;
+    auto& mirror = tile.AddComponent<engine::MaterialMirror>();
+    mirror.source = floor ? floor->GetComponent<engine::MeshRenderer>() : nullptr;
+    mirror.Follow();
+  }
 }
 
 /// Seeds the scenery from the road's own shape, so each track keeps its scenery.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "content/common/Paint.h"
+#include "content/locations/MeshPieces.h"
 #include "content/track/RoadsidePlan.h"
 
 namespace mt::content {
@@ -13,6 +14,13 @@ namespace {
 constexpr float kSwell = 260.0f;      // metres per noise cell: broad, gentle hills
 constexpr float kSunken = -0.05f;     // flat land lies just under the world floor
 constexpr float kUvMetres = 8.0f;     // the ground texture repeats every 8 m, as on the floor
+
+/// The corner the land's grid starts from: the layout's bounds widened by the scenery's reach.
+glm::vec2 GridOrigin(const TrackLayout& t) {
+  glm::vec2 lo(std::numeric_limits<float>::max());
+  for (const glm::vec2& s : t.line->samples()) lo = glm::min(lo, s);
+  return lo - (t.width * 0.5f + kSceneryReach + 80.0f);
+}
 
 float Smoothstep(float a, float b, float x) {
   const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
@@ -31,10 +39,10 @@ float ReliefHeight(const glm::vec2& p, float metresFromEdge) {
 std::shared_ptr<engine::Mesh> ReliefMesh(const TrackLayout& t, float cell) {
   auto m = std::make_shared<engine::Mesh>();
   m->name = "terrain";
-  glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
-  for (const glm::vec2& s : t.line->samples()) lo = glm::min(lo, s), hi = glm::max(hi, s);
-  const float margin = t.width * 0.5f + kSceneryReach + 80.0f;
-  lo -= margin, hi += margin;
+  const glm::vec2 lo = GridOrigin(t);
+  glm::vec2 hi(-std::numeric_limits<float>::max());
+  for (const glm::vec2& s : t.line->samples()) hi = glm::max(hi, s);
+  hi += t.width * 0.5f + kSceneryReach + 80.0f;
   const int nx = int(std::ceil((hi.x - lo.x) / cell)), nz = int(std::ceil((hi.y - lo.y) / cell));
   const float edge = t.width * 0.5f;
   for (int z = 0; z <= nz; ++z)
@@ -55,6 +63,16 @@ std::shared_ptr<engine::Mesh> ReliefMesh(const TrackLayout& t, float cell) {
     }
   m->ComputeNormals();
   return m;
+}
+
+std::vector<std::shared_ptr<engine::Mesh>> ReliefTiles(const TrackLayout& t, float cell, int tileCells) {
+  // Cut from the whole grid, so the tiles share their edge vertices and normals exactly.
+  const glm::vec2 lo = GridOrigin(t);
+  const float tile = cell * float(tileCells);
+  const int across = 1 << 15;  // more tiles to a row than any track has
+  return CutMesh(*ReliefMesh(t, cell), [&](const glm::vec3& p) {
+    return int(std::floor((p.z - lo.y) / tile)) * across + int(std::floor((p.x - lo.x) / tile));
+  });
 }
 
 }  // namespace mt::content

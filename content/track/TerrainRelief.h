@@ -3,6 +3,7 @@
 // and falls in soft swells further out. Only drawn (the world floor under it stays the solid
 // ground), so it keeps clear of everywhere a truck drives.
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -23,5 +24,9 @@ float ReliefHeight(const glm::vec2& p, float metresFromEdge);
 /// The land round the layout out to the scenery's reach and a little more, as a grid of
 /// `cell`-metre squares.
 std::shared_ptr<engine::Mesh> ReliefMesh(const TrackLayout& layout, float cell);
+
+/// The same land cut into squares of `tileCells` x `tileCells` grid squares, one mesh each
+/// (squares that stay flat are left out), so the far and unseen ones can be culled.
+std::vector<std::shared_ptr<engine::Mesh>> ReliefTiles(const TrackLayout& layout, float cell, int tileCells);
 
 }  // namespace mt::content

@@ -80,6 +80,8 @@ TEST_F(EnvironmentScene, EachLocationPutsItsOwnLookOnTheSharedScenery) {
     EXPECT_EQ(gm.envAllFenses[0]->color(), gm.mycolor[l.tint]) << where;
     EXPECT_EQ(gm.envAllModles[0]->color(), gm.mycolor[l.tint]) << where;
     EXPECT_EQ(gm.Mountain->materials[0], gm.*l.mountain) << where;
+    for (const engine::Transform* arc : gm.Mountain->gameObject().transform().children())
+      EXPECT_EQ(arc->gameObject().GetComponent<engine::MeshRenderer>()->materials[0], gm.*l.mountain) << where;
     EXPECT_EQ(RendererOf(gm.Ground_Road).materials, gm.*l.groundAndRoad) << where;
     EXPECT_EQ(gm.mats, gm.*l.groundAndRoad) << where;
     EXPECT_EQ(RendererOf(gm.InterchangeRoad[0]).materials[0], gm.*l.interchange) << where;
