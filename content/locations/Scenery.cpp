@@ -7,7 +7,7 @@
 #include "content/common/Paint.h"
 #include "content/locations/LocationAtmosphere.h"
 #include "content/locations/LocationMaterials.h"
-#include "content/locations/MeshPieces.h"
+#include "content/locations/CutMesh.h"
 #include "content/locations/TruckEffects.h"
 #include "gameplay/GManger.h"
 #include "stunt/Stunt_gManager.h"

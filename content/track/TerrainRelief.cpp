@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "content/common/Paint.h"
-#include "content/locations/MeshPieces.h"
+#include "content/locations/CutMesh.h"
 #include "content/track/RoadsidePlan.h"
 
 namespace mt::content {

@@ -1,4 +1,4 @@
-#include "content/locations/MeshPieces.h"
+#include "content/locations/CutMesh.h"
 
 #include <map>
 
