@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
@@ -144,6 +145,27 @@ TEST(SkyMeshes, TheDomeClosesRoundTheCameraAndCarriesTheDisc) {
   }
 }
 
+TEST(SkyMeshes, TheDomeStopsWhereTheHillsHideIt) {
+  const HillProfile profile = HillProfile::Make(64);
+  const std::size_t closed = BuildSky(DayLook(), CloudField::Make(16), profile).dome.indices.size();
+  for (const float height : {0.045f, 0.11f, 0.3f}) {
+    SkyLook look = DayLook();
+    look.hill = {0.2f, 0.3f, 0.2f, height};
+    look.jagged = height > 0.1f ? 1.0f : 0.0f;
+    const auto meshes = BuildSky(look, CloudField::Make(16), profile);
+    EXPECT_LT(meshes.dome.indices.size(), closed * 3 / 4) << "the dome goes on under the hills, height " << height;
+    std::vector<float> heights;
+    for (int i = -20; i <= 20; ++i) heights.push_back(0.999f * float(i) / 20.0f);       // the whole sphere
+    for (int i = 0; i <= 40; ++i) heights.push_back(-0.02f + height * 1.1f * float(i) / 40.0f);  // round the hills
+    for (int a = 0; a < 60; ++a)
+      for (const float up : heights) {
+        const glm::vec3 d = Around(glm::two_pi<float>() * (float(a) + 0.41f) / 60.0f, up);
+        EXPECT_TRUE(Covers(meshes.dome, d, kDirection) || Covers(meshes.hills, d, kDirection))
+            << "a hole in the sky at " << a << ", " << up << ", hills " << height;
+      }
+  }
+}
+
 /// The clouds' opacity in a direction, the texture read bilinearly as the GPU does.
 float CloudAt(const CloudField& field, const glm::vec3& d, float cover) {
   const glm::vec2 p = engine::desktop::CloudPlaneAt(d) * float(field.size) - 0.5f;
@@ -160,21 +182,22 @@ TEST(SkyMeshes, CloudCellsCoverEveryCloudAndAClearSkyHasNone) {
   SkyLook look = DayLook();
   EXPECT_TRUE(BuildSky(look, field, hills).clouds.indices.empty()) << "a clear sky has no cloud cells";
 
-  look.cloud = {1, 1, 1, 1};
-  const std::size_t all = BuildSky(look, field, hills).clouds.indices.size();
-  look.cloud.a = 0.3f;
+  look.cloud = {1, 1, 1, 0.3f};
   const auto meshes = BuildSky(look, field, hills);
   EXPECT_GT(meshes.clouds.indices.size(), 0u);
-  EXPECT_LT(meshes.clouds.indices.size(), all) << "a light cover leaves some of the sky clear of cells";
-  int cloudy = 0;
+  int cloudy = 0, underCells = 0, seen = 0;
   for (int a = 0; a < 120; ++a)
     for (int u = 1; u < 40; ++u) {
       const glm::vec3 d = Around(glm::two_pi<float>() * (float(a) + 0.37f) / 120.0f, float(u) / 40.0f);
+      const bool covered = Covers(meshes.clouds, d, kCloudPosition);
+      ++seen;
+      underCells += covered ? 1 : 0;
       if (CloudAt(field, d, look.cloud.a) < 0.01f) continue;
       ++cloudy;
-      EXPECT_TRUE(Covers(meshes.clouds, d, kCloudPosition)) << "a cloud with no cell at " << a << ", " << u;
+      EXPECT_TRUE(covered) << "a cloud with no cell at " << a << ", " << u;
     }
   EXPECT_GT(cloudy, 100) << "the cover left too few clouds to check";
+  EXPECT_LT(underCells, seen * 9 / 10) << "a light cover leaves some of the sky clear of cells";
 }
 
 TEST(SkyMeshes, SkylinesFollowTheHillProfile) {

@@ -109,21 +109,32 @@ void SkyPass::Part::Upload(const SkyMesh<Vertex>& mesh) {
   array.SetIndices(mesh.indices.data(), mesh.indices.size() * sizeof(std::uint32_t), GL_STATIC_DRAW);
   VertexArray::Unbind();
   indices = GLsizei(mesh.indices.size());
+  chunks = mesh.chunks;
 }
 
-void SkyPass::Part::Draw() const {
+void SkyPass::Part::Draw(const glm::mat4& viewProjection) {
   if (indices == 0) return;
+  VisibleRuns(chunks, viewProjection, runs);
+  if (runs.empty()) return;
+  counts.clear();
+  offsets.clear();
+  for (const IndexRun& run : runs) {
+    counts.push_back(GLsizei(run.count));
+    offsets.push_back(reinterpret_cast<const void*>(std::uintptr_t(run.first) * sizeof(std::uint32_t)));
+  }
   array.Bind();
-  DriverCall([this] { glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr); });
+  DriverCall([this] {
+    glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(), GLsizei(counts.size()));
+  });
 }
 
 SkyPass::SkyPass()
     : flat_("sky", kFlatVertex, kFlatFragment),
       clouds_("sky clouds", kCloudVertex, kCloudFragment),
-      dome_{VertexArray(sizeof(SkyVertex), kFlatAttributes, true)},
-      stars_{VertexArray(sizeof(SkyVertex), kFlatAttributes, true)},
-      cloudCells_{VertexArray(sizeof(CloudVertex), kCloudAttributes, true)},
-      hills_{VertexArray(sizeof(SkyVertex), kFlatAttributes, true)},
+      dome_(sizeof(SkyVertex), kFlatAttributes),
+      stars_(sizeof(SkyVertex), kFlatAttributes),
+      cloudCells_(sizeof(CloudVertex), kCloudAttributes),
+      hills_(sizeof(SkyVertex), kFlatAttributes),
       cloudField_(CloudField::Make(kCloudSize)),
       hillProfile_(HillProfile::Make(kHillSamples)) {
   clouds_.Use();
@@ -159,8 +170,8 @@ void SkyPass::Draw(const CameraView& view, const Material& skybox, const SkyDeta
   glDisable(GL_BLEND);
   flat_.Use();
   flat_.Set("uViewProjection", view.viewProjection);
-  dome_.Draw();
-  stars_.Draw();
+  dome_.Draw(view.viewProjection);
+  stars_.Draw(view.viewProjection);
   if (cloudCells_.indices > 0) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -169,12 +180,12 @@ void SkyPass::Draw(const CameraView& view, const Material& skybox, const SkyDeta
     clouds_.Set("uCloudColour", glm::vec3(look.cloud));
     clouds_.Set("uOvercast", overcast_);
     cloudTexture_.Bind(0);
-    cloudCells_.Draw();
+    cloudCells_.Draw(view.viewProjection);
     glDisable(GL_BLEND);
     flat_.Use();
   }
   // The hills last: nothing of the sky shows through them.
-  hills_.Draw();
+  hills_.Draw(view.viewProjection);
   VertexArray::Unbind();
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);

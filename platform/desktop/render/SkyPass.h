@@ -37,13 +37,22 @@ class SkyPass {
  private:
   void Build(const SkyLook& look);
 
-  /// One of the sky's meshes on the GPU.
+  /// One of the sky's meshes on the GPU, drawn a chunk at a time.
   struct Part {
+    Part(GLsizei stride, std::span<const VertexAttribute> attributes) : array(stride, attributes, true) {}
+
     VertexArray array;
     GLsizei indices = 0;
+    std::vector<SkyChunk> chunks;
     template <typename Vertex>
     void Upload(const SkyMesh<Vertex>& mesh);
-    void Draw() const;
+    /// Draws the chunks the view reaches.
+    void Draw(const glm::mat4& viewProjection);
+
+    // What a frame draws, kept between frames so drawing allocates nothing.
+    std::vector<IndexRun> runs;
+    std::vector<GLsizei> counts;
+    std::vector<const void*> offsets;
   };
 
   GlProgram flat_;    // per-vertex colour: dome, stars and hills

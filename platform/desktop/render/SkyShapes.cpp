@@ -1,7 +1,9 @@
 #include "platform/desktop/render/SkyShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include <glm/gtc/constants.hpp>
 
@@ -27,6 +29,17 @@ void Quad(std::vector<std::uint32_t>& indices, std::uint32_t a, std::uint32_t b,
   indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
+/// Sorts the triangles of `mesh` from `from` on into chunks, `direction` giving a vertex's.
+template <typename Vertex, typename Direction>
+void Chunk(SkyMesh<Vertex>& mesh, std::size_t from, Direction direction) {
+  std::vector<glm::vec3> directions;
+  directions.reserve(mesh.vertices.size());
+  for (const Vertex& v : mesh.vertices) directions.push_back(glm::normalize(direction(v)));
+  SortIntoChunks(mesh.indices, from, directions, mesh.chunks);
+}
+
+const auto kSkyDirection = [](const SkyVertex& v) { return v.direction; };
+
 /// Angles from the sun (degrees) of the dome's rings: close together over the disc's edge and
 /// the moon's tight glow, wider where the sky changes slowly.
 std::vector<float> DomeRings() {
@@ -38,7 +51,9 @@ std::vector<float> DomeRings() {
 
 constexpr int kDomeSegments = 32;
 
-SkyMesh<SkyVertex> Dome(const SkyLook& look, const SkyColours& colours) {
+/// The dome, all but the triangles lying wholly below the height `floor` (a sine), which the
+/// hills cover.
+SkyMesh<SkyVertex> Dome(const SkyLook& look, const SkyColours& colours, float floor) {
   const glm::vec3 sun = look.sunDirection;
   const glm::vec3 side = std::abs(sun.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
   const glm::vec3 e1 = glm::normalize(glm::cross(sun, side)), e2 = glm::cross(sun, e1);
@@ -58,11 +73,19 @@ SkyMesh<SkyVertex> Dome(const SkyLook& look, const SkyColours& colours) {
     return std::uint32_t(1 + ring * kDomeSegments + std::size_t((s + kDomeSegments) % kDomeSegments));
   };
   const auto last = std::uint32_t(mesh.vertices.size() - 1);
+  const auto triangle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const auto low = [&](std::uint32_t i) { return mesh.vertices[i].direction.y < floor; };
+    if (!low(a) || !low(b) || !low(c)) mesh.indices.insert(mesh.indices.end(), {a, b, c});
+  };
   for (int s = 0; s < kDomeSegments; ++s) {
-    mesh.indices.insert(mesh.indices.end(), {0u, at(0, s), at(0, s + 1)});
-    for (std::size_t r = 0; r + 1 < rings.size(); ++r) Quad(mesh.indices, at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s + 1));
-    mesh.indices.insert(mesh.indices.end(), {at(rings.size() - 1, s), last, at(rings.size() - 1, s + 1)});
+    triangle(0u, at(0, s), at(0, s + 1));
+    for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
+      triangle(at(r, s), at(r + 1, s), at(r + 1, s + 1));
+      triangle(at(r, s), at(r + 1, s + 1), at(r, s + 1));
+    }
+    triangle(at(rings.size() - 1, s), last, at(rings.size() - 1, s + 1));
   }
+  Chunk(mesh, 0, kSkyDirection);
   return mesh;
 }
 
@@ -89,6 +112,7 @@ SkyMesh<SkyVertex> Stars(const SkyLook& look, const SkyColours& colours) {
       mesh.vertices.push_back({d + corner.x * t1 + corner.y * t2, colour});
     Quad(mesh.indices, first, first + 1, first + 2, first + 3);
   }
+  Chunk(mesh, 0, kSkyDirection);
   return mesh;
 }
 
@@ -102,38 +126,97 @@ glm::vec3 CloudDirection(int row, int segment) {
                          std::sin(glm::radians(kCloudRows[row])));
 }
 
-/// Whether any texel under the part of the plane between the four corners holds cloud, with
-/// a margin for the texture's filtering and the cell's curved edges.
-bool HoldsCloud(const CloudField& field, const glm::vec2 (&corners)[4], float threshold) {
-  glm::vec2 low(corners[0]), high(corners[0]);
-  for (const glm::vec2& c : corners) low = glm::min(low, c), high = glm::max(high, c);
-  const float size = float(field.size);
-  const glm::ivec2 from = glm::ivec2(glm::floor(low * size)) - 2, to = glm::ivec2(glm::ceil(high * size)) + 2;
+constexpr float kCloudScale = 0.22f;  // tiles of the cloud texture across the plane per unit
+
+/// The widest a pixel of any view the game opens is likely to be (radians): the texture's
+/// filtering reaches further round a wide pixel, so culling allows for one this wide.
+constexpr float kWidestPixel = 0.003f;
+
+/// A patch of the cloud plane, its corners (in order round it) at `CloudVertex::position`,
+/// where the plane coordinate is linear in the position.
+using CloudPatch = std::array<glm::vec3, 4>;
+
+glm::vec2 PlaneOf(const glm::vec3& position) { return glm::vec2(position.x, position.z) * kCloudScale; }
+
+/// Whether any texel the GPU may read for a patch holds cloud: those under it, and round it as
+/// far as bilinear filtering of the coarsest mip level its lowest pixels use can reach.
+bool HoldsCloud(const CloudField& field, const CloudPatch& patch, float threshold) {
+  glm::vec2 low(PlaneOf(patch[0])), high(low);
+  float lowest = 1.0f;
+  for (const glm::vec3& p : patch) {
+    low = glm::min(low, PlaneOf(p)), high = glm::max(high, PlaneOf(p));
+    lowest = std::min(lowest, glm::normalize(p).y);
+  }
+  const float size = float(field.size), up = std::max(lowest, 0.0f);
+  // Texels per pixel up the plane, where it stretches fastest.
+  const float stretch = size * kCloudScale * (1.0f + 0.1f * up) / ((up + 0.1f) * (up + 0.1f)) * kWidestPixel;
+  const int margin = 2 + int(std::ceil(3.0f * stretch));
+  const glm::ivec2 from = glm::ivec2(glm::floor(low * size)) - margin;
+  // The texture tiles: one whole tile is every texel there is.
+  const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(high * size)) + margin, from + field.size - 1);
   for (int y = from.y; y <= to.y; ++y)
     for (int x = from.x; x <= to.x; ++x)
       if (field.Texel(x, y) > threshold) return true;
   return false;
 }
 
+/// The four quarters of a patch, split half way along each side.
+std::array<CloudPatch, 4> Quarters(const CloudPatch& p) {
+  const auto at = [&](float u, float v) { return glm::mix(glm::mix(p[0], p[1], u), glm::mix(p[3], p[2], u), v); };
+  std::array<CloudPatch, 4> quarters;
+  for (int q = 0; q < 4; ++q) {
+    const float u = 0.5f * float(q % 2), v = 0.5f * float(q / 2);
+    quarters[std::size_t(q)] = {at(u, v), at(u + 0.5f, v), at(u + 0.5f, v + 0.5f), at(u, v + 0.5f)};
+  }
+  return quarters;
+}
+
+enum class Kept { none, whole, parts };
+
+/// Keeps the parts of a patch that hold cloud, split `depth` times at most; a patch kept whole
+/// is left to the caller, so four quarters all kept are drawn as their patch.
+Kept KeepCloudy(const CloudField& field, const CloudPatch& patch, float threshold, int depth, std::vector<CloudPatch>& kept) {
+  if (!HoldsCloud(field, patch, threshold)) return Kept::none;
+  if (depth == 0) return Kept::whole;
+  std::vector<CloudPatch> parts;
+  int whole = 0;
+  for (const CloudPatch& quarter : Quarters(patch)) {
+    if (KeepCloudy(field, quarter, threshold, depth - 1, parts) != Kept::whole) continue;
+    parts.push_back(quarter);
+    ++whole;
+  }
+  if (whole == 4) return Kept::whole;
+  kept.insert(kept.end(), parts.begin(), parts.end());
+  return Kept::parts;
+}
+
+/// How many times a cell of the cloud plane is halved at most, to leave out clear sky.
+constexpr int kCloudSplits = 2;
+
 SkyMesh<CloudVertex> Clouds(const SkyLook& look, const CloudField& field) {
   SkyMesh<CloudVertex> mesh;
   const float cover = look.cloud.a;
   if (cover <= 0.0f || field.size == 0) return mesh;
-  const auto vertex = [&](const glm::vec3& d) {
+  const auto vertex = [&](const glm::vec3& position) {
+    const glm::vec3 d = glm::normalize(position);
     const float toSun = std::max(glm::dot(d, look.sunDirection), 0.0f);
-    return CloudVertex{d / (d.y + 0.1f), CloudPlaneAt(d), Smoothstep(0.0f, 0.1f, d.y), 0.25f * std::pow(toSun, 6.0f)};
+    return CloudVertex{position, PlaneOf(position), Smoothstep(0.0f, 0.1f, d.y), 0.25f * std::pow(toSun, 6.0f)};
   };
+  const auto onPlane = [](const glm::vec3& d) { return d / (d.y + 0.1f); };
+  std::vector<CloudPatch> kept;
   constexpr int kRows = int(std::size(kCloudRows)) - 1;
   for (int r = 0; r < kRows; ++r)
     for (int s = 0; s < kCloudSegments; ++s) {
-      const glm::vec3 d[4] = {CloudDirection(r, s), CloudDirection(r, s + 1), CloudDirection(r + 1, s + 1),
-                              CloudDirection(r + 1, s)};
-      const glm::vec2 corners[4] = {CloudPlaneAt(d[0]), CloudPlaneAt(d[1]), CloudPlaneAt(d[2]), CloudPlaneAt(d[3])};
-      if (!HoldsCloud(field, corners, 1.0f - cover)) continue;
-      const auto first = std::uint32_t(mesh.vertices.size());
-      for (const glm::vec3& corner : d) mesh.vertices.push_back(vertex(corner));
-      Quad(mesh.indices, first, first + 1, first + 2, first + 3);
+      const CloudPatch cell = {onPlane(CloudDirection(r, s)), onPlane(CloudDirection(r, s + 1)),
+                               onPlane(CloudDirection(r + 1, s + 1)), onPlane(CloudDirection(r + 1, s))};
+      if (KeepCloudy(field, cell, 1.0f - cover, kCloudSplits, kept) == Kept::whole) kept.push_back(cell);
     }
+  for (const CloudPatch& patch : kept) {
+    const auto first = std::uint32_t(mesh.vertices.size());
+    for (const glm::vec3& corner : patch) mesh.vertices.push_back(vertex(corner));
+    Quad(mesh.indices, first, first + 1, first + 2, first + 3);
+  }
+  Chunk(mesh, 0, [](const CloudVertex& v) { return v.position; });
   return mesh;
 }
 
@@ -149,8 +232,10 @@ void Range(SkyMesh<SkyVertex>& mesh, std::size_t samples, int count, Levels leve
       mesh.vertices.push_back({RoundTheHorizon(angle, levels(i, l)), glm::vec4(shades(l), 1.0f)});
   }
   const auto at = [&](std::size_t i, int l) { return first + std::uint32_t((i % samples) * std::size_t(count) + std::size_t(l)); };
+  const std::size_t from = mesh.indices.size();
   for (std::size_t i = 0; i < samples; ++i)
     for (int l = 0; l + 1 < count; ++l) Quad(mesh.indices, at(i, l), at(i + 1, l), at(i + 1, l + 1), at(i, l + 1));
+  Chunk(mesh, from, kSkyDirection);
 }
 
 /// Round the bottom of both ranges, where they are one colour: a coarse cone down to the nadir.
@@ -161,21 +246,51 @@ void Skirt(SkyMesh<SkyVertex>& mesh, float up, const glm::vec3& colour) {
     mesh.vertices.push_back({RoundTheHorizon(glm::two_pi<float>() * float(s) / float(kSegments), up), glm::vec4(colour, 1)});
   mesh.vertices.push_back({glm::vec3(0, -1, 0), glm::vec4(colour, 1)});
   const auto nadir = std::uint32_t(mesh.vertices.size() - 1);
+  const std::size_t from = mesh.indices.size();
   for (int s = 0; s < kSegments; ++s)
     mesh.indices.insert(mesh.indices.end(), {first + std::uint32_t(s), first + std::uint32_t((s + 1) % kSegments), nadir});
+  Chunk(mesh, from, kSkyDirection);
+}
+
+float FarTop(const SkyLook& look, const HillProfile& profile, std::size_t i) {
+  return look.hill.a * (0.35f + 0.65f * profile.far[i]);
+}
+float NearTop(const SkyLook& look, const HillProfile& profile, std::size_t i) {
+  return look.hill.a * 0.55f * (0.25f + 0.75f * profile.near[i]);
+}
+std::size_t HillSamples(const SkyLook& look, const HillProfile& profile) {
+  return look.hill.a > 0.0f ? std::min(profile.near.size(), profile.far.size()) : 0;
+}
+
+/// Below this height (a sine) the near range hides everything, so both ranges stop there and
+/// the skirt, reaching a little higher so no crack shows, fills the rest. None without hills.
+std::optional<float> HillBase(const SkyLook& look, const HillProfile& profile) {
+  const std::size_t samples = HillSamples(look, profile);
+  if (samples == 0) return std::nullopt;
+  float base = NearTop(look, profile, 0);
+  for (std::size_t i = 0; i < samples; ++i) base = std::min(base, NearTop(look, profile, i) - 0.01f);
+  return base;
+}
+
+/// The lowest the hills' skyline comes anywhere round the horizon (a sine), a little lower for
+/// the dome's flat triangles: under it the hills hide the dome. None without hills.
+std::optional<float> HillFloor(const SkyLook& look, const HillProfile& profile) {
+  const std::size_t samples = HillSamples(look, profile);
+  if (samples == 0) return std::nullopt;
+  float floor = 1.0f;
+  for (std::size_t i = 0; i < samples; ++i)
+    floor = std::min(floor, std::max(FarTop(look, profile, i), NearTop(look, profile, i)));
+  return 0.99f * floor - 0.001f;
 }
 
 SkyMesh<SkyVertex> Hills(const SkyLook& look, const HillProfile& profile) {
   SkyMesh<SkyVertex> mesh;
-  const float height = look.hill.a;
-  const std::size_t samples = std::min(profile.near.size(), profile.far.size());
-  if (height <= 0.0f || samples == 0) return mesh;
-  const auto farTop = [&](std::size_t i) { return height * (0.35f + 0.65f * profile.far[i]); };
-  const auto nearTop = [&](std::size_t i) { return height * 0.55f * (0.25f + 0.75f * profile.near[i]); };
-  // Below `base` the near range hides everything, so both ranges stop there and the skirt,
-  // reaching a little higher so no crack shows, fills the rest.
-  float base = nearTop(0);
-  for (std::size_t i = 0; i < samples; ++i) base = std::min(base, nearTop(i) - 0.01f);
+  const std::optional<float> hillBase = HillBase(look, profile);
+  if (!hillBase) return mesh;
+  const float base = *hillBase;
+  const std::size_t samples = HillSamples(look, profile);
+  const auto farTop = [&](std::size_t i) { return FarTop(look, profile, i); };
+  const auto nearTop = [&](std::size_t i) { return NearTop(look, profile, i); };
   const glm::vec3 colour(look.hill);
   // The far range: pale with distance, its peaks capped with snow or light.
   const glm::vec3 farBase = glm::mix(colour, look.horizon, 0.6f);
@@ -241,13 +356,13 @@ glm::vec3 SkyColours::operator()(const glm::vec3& direction) const {
   return direction.y > 0.0f ? Heavens(direction, colour) : colour;
 }
 
-glm::vec2 CloudPlaneAt(const glm::vec3& d) { return glm::vec2(d.x, d.z) / (d.y + 0.1f) * 0.22f; }
+glm::vec2 CloudPlaneAt(const glm::vec3& d) { return PlaneOf(d / (d.y + 0.1f)); }
 
 float CloudOpacity(float density, float cover) { return Smoothstep(1.0f - cover, 1.0f - cover + 0.3f, density) * 0.92f; }
 
 SkyMeshes BuildSky(const SkyLook& look, const CloudField& clouds, const HillProfile& hills) {
   const SkyColours colours(look);
-  return {Dome(look, colours), Stars(look, colours), Clouds(look, clouds), Hills(look, hills),
+  return {Dome(look, colours, HillFloor(look, hills).value_or(-2.0f)), Stars(look, colours), Clouds(look, clouds), Hills(look, hills),
           glm::vec4(colours.overcastColour(), colours.overcast())};
 }
 

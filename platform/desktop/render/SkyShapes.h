@@ -7,14 +7,17 @@
 // - the stars at night, small quads of the dome's colour plus their light;
 // - the clouds, cells of the cloud plane kept only where some cloud is, each pixel reading the
 //   cloud texture once;
-// - the two ranges of far hills, their skylines as geometry, the near range drawn over the far.
-// Every direction is from the camera; the meshes are drawn at the far plane.
+// - the two ranges of far hills, their skylines as geometry, the near range drawn over the far,
+//   and below them a plain skirt down to the ground: the dome stops where the hills hide it.
+// Every direction is from the camera; the meshes are drawn at the far plane, chunk by chunk
+// (SkyChunks), only those the view reaches.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/desktop/render/SkyChunks.h"
 #include "platform/desktop/render/SkyFields.h"
 
 namespace engine {
@@ -66,11 +69,12 @@ struct CloudVertex {
   float sunLift;       // brighter near the sun
 };
 
-/// Indexed triangles.
+/// Indexed triangles, sorted into chunks that cover all of them.
 template <typename Vertex>
 struct SkyMesh {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
+  std::vector<SkyChunk> chunks;
 };
 
 struct SkyMeshes {
