@@ -44,8 +44,9 @@ void SkidMarks::Lay(const glm::vec3& from, const glm::vec3& to, const glm::vec3&
   mesh_->uvs[b + 1] = {1, 0};
   mesh_->uvs[b + 2] = {0, 1};
   mesh_->uvs[b + 3] = {1, 1};
-  ++mesh_->version;
   ++laid_;
+  ShowQuads(*mesh_, laid_);
+  ++mesh_->version;
 }
 
 void SkidMarks::Follow(Strip& strip) {

@@ -95,15 +95,15 @@ void WetReflections::Lay(const Source& s, const glm::vec3& view) {
   ++shown_;
 }
 
-/// The quads not used this frame fold to a point where the others are, out of sight.
+/// The quads not used this frame are not drawn; they fold to a point where the others are, so
+/// the mesh's bounds hold the streaks showing and no more.
 void WetReflections::FoldUnused(const glm::vec3& at) {
-  for (std::size_t v = shown_ * 4; v < mesh_->positions.size(); ++v) {
-    mesh_->positions[v] = at;
-    mesh_->colors[v] = glm::vec4(0.0f);
-  }
+  for (std::size_t v = shown_ * 4; v < mesh_->positions.size(); ++v) mesh_->positions[v] = at;
+  ShowQuads(*mesh_, shown_);
 }
 
 void WetReflections::LateUpdate() {
+  const std::size_t before = shown_;
   shown_ = 0;
   const auto view = ViewPosition();
   if (view) {
@@ -114,6 +114,8 @@ void WetReflections::LateUpdate() {
     for (const Source& s : sources)
       if (shown_ < kMaxStreaks) Lay(s, *view);
   }
+  // Nothing shown two frames running leaves the mesh as it was: no upload.
+  if (shown_ == 0 && before == 0) return;
   FoldUnused(shown_ > 0 ? mesh_->positions[0] : view.value_or(glm::vec3(0.0f)));
   ++mesh_->version;
 }

@@ -2,6 +2,8 @@
 // while the nitro burns, skid marks only where a tyre slides, and the device tier's switches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/locations/LocationStyle.h"
 #include "content/locations/SkidMarks.h"
 #include "content/locations/TruckEffects.h"
@@ -81,6 +83,8 @@ std::size_t QuadsLaid(bool skidSwitch, bool slide) {
   truck->input = slide ? engine::DriveInput{.steer = 1.0f, .handbrake = true} : engine::DriveInput{.throttle = 0.4f};
   fixture.RunFor(2.0);
   EXPECT_EQ(marks->mesh().positions.size(), SkidMarks::kMaxQuads * 4) << "a fixed mesh";
+  EXPECT_EQ(marks->mesh().indices.size(), std::min(marks->laid(), SkidMarks::kMaxQuads) * 6)
+      << "only the quads laid are drawn";
   return marks->laid();
 }
 

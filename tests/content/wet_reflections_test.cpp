@@ -55,8 +55,21 @@ TEST_F(Wet, ALampsStreakRunsFromUnderItTowardsTheViewerAndStopsShortOfThem) {
   EXPECT_GT(nearEnd.z, kView.z) << "never past the viewer";
   EXPECT_NEAR(farEnd.y, 0.05f, 0.1f) << "lying on the ground";
   EXPECT_GT(wet->mesh().colors[0].a, 0.0f);
+  EXPECT_EQ(wet->mesh().indices.size(), 6u) << "only the streak showing is drawn";
   for (std::size_t v = 4; v < wet->mesh().positions.size(); ++v)
-    EXPECT_EQ(wet->mesh().colors[v].a, 0.0f) << "the unused quads are invisible";
+    EXPECT_EQ(wet->mesh().positions[v], Corner(0, 0)) << "the unused quads keep the bounds to the streak";
+}
+
+TEST_F(Wet, AStreakGoneIsNoLongerDrawnAndAnEmptyRoadIsNotUploadedAgain) {
+  Build([](engine::Scene&, WetReflections& w) { w.lamps.push_back({{0, 7.7f, 30}, 0.05f, {1, 1, 1}}); });
+  ASSERT_EQ(wet->shown(), 1u);
+  wet->lamps.clear();
+  fixture.RunFrames(1);
+  EXPECT_EQ(wet->shown(), 0u);
+  EXPECT_TRUE(wet->mesh().indices.empty());
+  const auto version = wet->mesh().version;
+  fixture.RunFrames(3);
+  EXPECT_EQ(wet->mesh().version, version) << "nothing changed, nothing to send to the GPU";
 }
 
 TEST_F(Wet, OnlyTheLightsOfTheDarkThatReachTheViewMirror) {
