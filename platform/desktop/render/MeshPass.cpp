@@ -314,7 +314,7 @@ float DistanceTo(const StaticBatcher::Cluster& c, const glm::vec3& eye) {
   return glm::length(glm::max(glm::abs(glm::vec2(eye.x, eye.z) - middle) - half, glm::vec2(0.0f)));
 }
 
-/// Pixels that one metre one metre in front of the camera covers on the viewport drawn to.
+/// Pixels that one metre covers, one metre in front of the camera, on the viewport drawn to.
 float PixelsPerMetre(const CameraView& view) {
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
@@ -363,7 +363,6 @@ void MeshPass::DrawOpaque(const CameraView& view, const Frustum& frustum, const 
   drawnShadow_ = false;
   first_ = true;
   for (const Opaque& o : opaque_) DrawOne(o, cache);
-
 }
 
 void MeshPass::DrawOne(const Opaque& o, GpuCache& cache) {

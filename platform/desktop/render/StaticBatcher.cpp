@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "platform/desktop/render/MeshPieces.h"
-
 #include "platform/scene/Material.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/Renderers.h"
