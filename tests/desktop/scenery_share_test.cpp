@@ -151,6 +151,19 @@ TEST(OpaqueOrder, NearThingsFirstAndOnlyTheGroundLast) {
   EXPECT_EQ(keys, (std::vector<float>{12, 15, 170, 300, 700, 4000}));
 }
 
+TEST(OpaqueOrder, WhatTheShadowsMissGoesBeforeWhatTheyReachButTheGroundStaysLast) {
+  const auto* tree = reinterpret_cast<const engine::Material*>(0x10);
+  std::vector<OpaqueDraw> draws = {
+      {false, 10.0f, tree, nullptr, 0, 0, nullptr, true},   {true, 900.0f, tree, nullptr, 0, 0, nullptr, false},
+      {false, 250.0f, tree, nullptr, 0, 0, nullptr, false}, {false, 30.0f, tree, nullptr, 0, 0, nullptr, true},
+      {false, 120.0f, tree, nullptr, 0, 0, nullptr, false}, {true, 600.0f, tree, nullptr, 0, 0, nullptr, true},
+  };
+  std::sort(draws.begin(), draws.end(), engine::desktop::DrawsBefore);
+  std::vector<float> keys;
+  for (const auto& d : draws) keys.push_back(d.key);
+  EXPECT_EQ(keys, (std::vector<float>{120, 250, 10, 30, 600, 900}));
+}
+
 TEST(OpaqueOrder, ABatchsMeetingRangesBecomeOneDraw) {
   const auto* batch = reinterpret_cast<const engine::desktop::GpuMesh*>(0x100);
   const auto* other = reinterpret_cast<const engine::desktop::GpuMesh*>(0x200);

@@ -5,6 +5,11 @@ namespace engine::desktop {
 bool DrawsBefore(const OpaqueDraw& a, const OpaqueDraw& b) {
   if (a.ground != b.ground) return b.ground;
   if (a.ground) return a.key < b.key;
+  // What the shadows do not reach goes first. A software rasteriser must finish drawing the
+  // shadow map before any draw may read it, and the main thread sits idle until then; binning
+  // the unshadowed (the far) draws meanwhile hides most of that wait. They lie behind the near
+  // ones anyway, so the depth test loses little.
+  if (a.shadowed != b.shadowed) return b.shadowed;
   const int bandA = int(a.key / kDepthBand), bandB = int(b.key / kDepthBand);
   if (bandA != bandB) return bandA < bandB;
   // Within a band a material keeps its uniforms and textures bound, and a batch's squares come

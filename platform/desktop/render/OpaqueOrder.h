@@ -1,8 +1,9 @@
 #pragma once
-// The order the opaque pass draws in: near things first, so the depth test turns away the pixels
-// they hide before those are shaded (a software rasteriser spends its time shading), a material's
-// draws together within a band of depth, and the ground -- the road, the terrain -- last, the
-// smaller first, each lying on top of the next.
+// The order the opaque pass draws in: what lies beyond the shadows' reach, then what they reach,
+// each near things first, so the depth test turns away the pixels they hide before those are
+// shaded (a software rasteriser spends its time shading), a material's draws together within a
+// band of depth, and the ground -- the road, the terrain -- last, the smaller first, each lying
+// on top of the next.
 #include <cstdint>
 #include <vector>
 
