@@ -48,9 +48,8 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowRequest& request, std::stri
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   // Fixing that threshold also pins the heap's trim threshold at 128 KiB, and the software
   // rasteriser frees and takes back its per-frame bins in 64 KiB blocks: the heap top was
-  // handed back and faulted in again, block by block, a few hundred times a frame (a seventh
-  // of a frame's time). A few megabytes of slack at the top end that; the top is still
-  // returned beyond them.
+  // handed back and faulted in again, block by block, every frame. A few megabytes of slack at
+  // the top end that; the top is still returned beyond them.
   mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
   mallopt(M_TOP_PAD, 1024 * 1024);
   auto video = std::make_unique<SdlVideo>(!request.hidden);
