@@ -114,6 +114,7 @@ std::optional<ProfileReport> ProfileWithRendering(engine::Engine& game, ProfileO
   const auto stats = renderer->stats();
   json["fps"] = stats.framesPerSecond;
   json["frame_ms_median"] = stats.medianFrameMs;
+  json["render_ms_median"] = stats.medianRenderMs;  // of that, the drawing
   report.json = json.dump();
   return report;
 }
