@@ -208,6 +208,16 @@ void WheelParts(MeshBatch& b, const Frame& f, const TruckMaterials& m) {
     }
 }
 
+/// Leaves the parts whose material `shadowless` picks out of the shadow map, for they throw no
+/// shadow that another part of the truck does not: a software rasteriser pays for every caster.
+template <typename Shadowless>
+void DropShadows(const std::vector<engine::GameObject*>& parts, Shadowless shadowless) {
+  for (engine::GameObject* part : parts) {
+    auto* renderer = part->GetComponent<engine::MeshRenderer>();
+    if (shadowless(renderer->material())) renderer->castShadows = false;
+  }
+}
+
 engine::GameObject& Wheel(engine::Scene& scene, engine::GameObject& truck, int index, const Frame& f,
                           const TruckMaterials& m) {
   const float x = index % 2 == 0 ? -f.hx : f.hx, z = index < 2 ? f.hz : -f.hz;
@@ -215,7 +225,8 @@ engine::GameObject& Wheel(engine::Scene& scene, engine::GameObject& truck, int i
   wheel.transform().setLocalPosition({x, f.r, z});
   MeshBatch b;
   WheelParts(b, f, m);
-  b.Emit(scene, &wheel.transform(), "Tyre");
+  // The dish, hub and spokes lie within the tyre's outline from wherever the sun stands.
+  DropShadows(b.Emit(scene, &wheel.transform(), "Tyre"), [&](const engine::Material* part) { return part != m.tyre.get(); });
   return wheel;
 }
 
@@ -226,6 +237,7 @@ engine::GameObject& Link(engine::Scene& scene, engine::GameObject& truck, const 
   static const auto cylinder = std::make_shared<engine::Mesh>(UnitCylinder());
   renderer.mesh = cylinder;
   renderer.setMaterial(m);
+  renderer.castShadows = false;  // thin, and under the body, whose shadow covers theirs
   return link;
 }
 
@@ -290,7 +302,8 @@ std::array<engine::GameObject*, 4> BuildTruckModel(engine::Scene& scene, engine:
   Cab(body, f, style, mats);
   Extras(body, f, style, mats);
   engine::GameObject& model = scene.CreateObject("Body", &truck.transform());
-  body.Emit(scene, &model.transform(), "Body");
+  // The lamps sit flush with the body.
+  DropShadows(body.Emit(scene, &model.transform(), "Body"), [&](const engine::Material* part) { return part == mats.lights.get(); });
   std::array<engine::GameObject*, 4> wheels{};
   for (int i = 0; i < 4; ++i) wheels[std::size_t(i)] = &Wheel(scene, truck, i, f, mats);
   return wheels;

@@ -3,6 +3,8 @@
 // only moves or lights the picture.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/trucks/TruckMaterials.h"
@@ -67,6 +69,36 @@ TEST(TruckLook, EveryTruckWearsTheGaragesSharedMaterials) {
             << style.file << ": a private copy of " << m->name();
       }
     }
+  }
+}
+
+/// The materials of the renderers under `object` that are drawn into the shadow map, and those
+/// that are not.
+void SplitByShadow(engine::GameObject& object, std::set<const engine::Material*>& casting,
+                   std::set<const engine::Material*>& shadowless) {
+  if (auto* renderer = object.GetComponent<engine::MeshRenderer>())
+    (renderer->castShadows ? casting : shadowless).insert(renderer->material());
+  for (engine::Transform* child : object.transform().children())
+    SplitByShadow(child->gameObject(), casting, shadowless);
+}
+
+// Every caster costs the shadow map a draw, so only the parts whose shadow no other part's
+// covers are drawn into it: the paint, the tyres and the trim's bars; not the wheels' dishes and
+// hubs, the lamps on the body or the shocks under it.
+TEST(TruckLook, OnlyThePartsThatThrowTheirOwnShadowAreDrawnIntoTheShadowMap) {
+  engine::EngineConfig drawn = test::EngineFixture::DefaultConfig();
+  drawn.headless = false;  // the suspension is built only where frames are drawn
+  for (const TruckStyle& style : RaceTruckStyles()) {
+    test::EngineFixture f(drawn);
+    std::set<const engine::Material*> casting, shadowless;
+    SplitByShadow(BuildTruck(f, style), casting, shadowless);
+    const TruckMaterials& shared = SharedTruckMaterials(style);
+    EXPECT_TRUE(casting.contains(shared.body.get())) << style.file;
+    EXPECT_TRUE(casting.contains(shared.tyre.get())) << style.file;
+    EXPECT_FALSE(shadowless.contains(shared.tyre.get())) << style.file << ": a tyre without its shadow";
+    EXPECT_FALSE(casting.contains(shared.lights.get())) << style.file << ": the lamps";
+    EXPECT_TRUE(shadowless.contains(shared.trim.get())) << style.file << ": the hubs and axles";
+    EXPECT_TRUE(shadowless.contains(shared.accent.get())) << style.file << ": the shocks";
   }
 }
 
