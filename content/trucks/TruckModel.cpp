@@ -230,25 +230,27 @@ engine::GameObject& Wheel(engine::Scene& scene, engine::GameObject& truck, int i
   return wheel;
 }
 
-/// A part that stretches between two moving points each frame (a shock, an axle).
-engine::GameObject& Link(engine::Scene& scene, engine::GameObject& truck, const std::string& name, MaterialRef m) {
-  engine::GameObject& link = scene.CreateObject(name, &truck.transform());
-  auto& renderer = link.AddComponent<engine::MeshRenderer>();
-  static const auto cylinder = std::make_shared<engine::Mesh>(UnitCylinder());
-  renderer.mesh = cylinder;
+/// The links of one kind (the shocks, the axles), one mesh in the truck's space that the truck's
+/// WheelVisuals rebuilds each frame.
+std::shared_ptr<engine::Mesh> Links(engine::Scene& scene, engine::GameObject& truck, const std::string& name,
+                                    MaterialRef m) {
+  engine::GameObject& links = scene.CreateObject(name, &truck.transform());
+  auto& renderer = links.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = std::make_shared<engine::Mesh>();
+  renderer.mesh->name = name;
   renderer.setMaterial(m);
   renderer.castShadows = false;  // thin, and under the body, whose shadow covers theirs
-  return link;
+  return renderer.mesh;
 }
 
 /// Two shocks per wheel from the frame down to the hub, and a beam axle under each pair.
 void Suspension(engine::Scene& scene, engine::GameObject& truck, const Frame& f, const TruckMaterials& m,
                 WheelVisuals& visuals) {
+  visuals.strutMesh = Links(scene, truck, "Shocks", m.accent);
   for (int i = 0; i < 4; ++i) {
     const float side = i % 2 == 0 ? -1.0f : 1.0f, z = i < 2 ? f.hz : -f.hz;
     for (float along : {-0.28f, 0.28f}) {
       WheelVisuals::Strut s;
-      s.link = &Link(scene, truck, "Shock" + std::to_string(i), m.accent);
       s.wheel = i;
       s.top = {side * f.bodyW * 0.3f, f.bodyY + 0.05f, z + along};
       s.hubOffset = {-side * (f.width * 0.5f + 0.12f), 0.0f, along};
@@ -256,9 +258,9 @@ void Suspension(engine::Scene& scene, engine::GameObject& truck, const Frame& f,
       visuals.struts.push_back(s);
     }
   }
+  visuals.axleMesh = Links(scene, truck, "Axles", m.trim);
   for (int pair = 0; pair < 2; ++pair) {
     WheelVisuals::Axle a;
-    a.link = &Link(scene, truck, "Axle" + std::to_string(pair), m.trim);
     a.left = pair * 2;
     a.inset = f.width * 0.5f;
     visuals.axles.push_back(a);

@@ -1,19 +1,32 @@
 #include "content/trucks/WheelVisuals.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/common/MeshBatch.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/Mesh.h"
 #include "platform/vehicle/CarController.h"
 
 namespace mt::content {
+namespace {
 
-void WheelVisuals::Stretch(engine::GameObject& link, const glm::vec3& from, const glm::vec3& to, float thickness) {
+/// Empties `mesh` for this frame's cylinders.
+void Clear(engine::Mesh& mesh) {
+  mesh.positions.clear();
+  mesh.normals.clear();
+  mesh.uvs.clear();
+  mesh.colors.clear();
+  mesh.indices.clear();
+}
+
+}  // namespace
+
+glm::mat4 WheelVisuals::Stretch(const glm::vec3& from, const glm::vec3& to, float thickness) {
   const glm::vec3 d = to - from;
   const float length = glm::length(d);
-  engine::Transform& t = link.transform();
-  t.setLocalPosition(0.5f * (from + to));
-  if (length > 1e-4f) t.setLocalRotation(glm::quat(glm::vec3(0, 1, 0), d / length));
-  t.setLocalScale({thickness, length, thickness});
+  const glm::quat turn = length > 1e-4f ? glm::quat(glm::vec3(0, 1, 0), d / length) : glm::quat(1, 0, 0, 0);
+  return Place(0.5f * (from + to), turn, {thickness, length, thickness});
 }
 
 void WheelVisuals::LateUpdate() {
@@ -27,13 +40,18 @@ void WheelVisuals::LateUpdate() {
   std::array<glm::vec3, 4> hub{};
   for (std::size_t i = 0; i < hub.size() && i < states.size(); ++i) hub[i] = body.InverseTransformPoint(states[i].position);
   if (states.size() < hub.size()) return;
-  for (const Strut& s : struts)
-    if (s.link) Stretch(*s.link, s.top, hub[std::size_t(s.wheel) % hub.size()] + s.hubOffset, s.thickness);
-  for (const Axle& a : axles) {
-    if (!a.link) continue;
-    const glm::vec3 left = hub[std::size_t(a.left) % hub.size()], right = hub[std::size_t(a.left + 1) % hub.size()];
-    const glm::vec3 across = glm::normalize(right - left + glm::vec3(1e-6f, 0, 0));
-    Stretch(*a.link, left + across * a.inset, right - across * a.inset, 0.2f);
+  if (strutMesh) {
+    Clear(*strutMesh);
+    for (const Strut& s : struts)
+      strutMesh->Append(UnitCylinder(), Stretch(s.top, hub[std::size_t(s.wheel) % hub.size()] + s.hubOffset, s.thickness));
+  }
+  if (axleMesh) {
+    Clear(*axleMesh);
+    for (const Axle& a : axles) {
+      const glm::vec3 left = hub[std::size_t(a.left) % hub.size()], right = hub[std::size_t(a.left + 1) % hub.size()];
+      const glm::vec3 across = glm::normalize(right - left + glm::vec3(1e-6f, 0, 0));
+      axleMesh->Append(UnitCylinder(), Stretch(left + across * a.inset, right - across * a.inset, 0.2f));
+    }
   }
 }
 

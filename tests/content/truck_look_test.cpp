@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/common/MeshBatch.h"
 #include "content/trucks/TruckMaterials.h"
 #include "content/trucks/TruckModel.h"
 #include "content/trucks/TruckShapes.h"
@@ -134,6 +135,33 @@ TEST(TruckLook, TheEventsPlayerTruckHasItsLightsOnlyWhereFramesAreDrawn) {
   }
 }
 
+// The shocks and axles are two meshes rebuilt every frame: eight cylinders from the frame down
+// to the hubs, two between the wheels, as the wheels travel.
+TEST(TruckLook, TheSuspensionIsTwoMeshesThatFollowTheWheels) {
+  engine::EngineConfig config = test::EngineFixture::DefaultConfig();
+  config.headless = false;
+  test::GameplayFixture g(config);
+  g.fx.store().SetString(keys::kRace, keys::kModeRace);
+  g.fx.store().SetInt(keys::kCurrentLevel, 2);
+  g.Build();
+  ASSERT_NE(g.player(), nullptr);
+  g.fx.RunFrames(3);
+  auto* visuals = g.player()->gameObject().GetComponent<WheelVisuals>();
+  ASSERT_NE(visuals, nullptr);
+  const std::size_t cylinder = UnitCylinder().indices.size();
+  EXPECT_EQ(visuals->strutMesh->indices.size(), 8 * cylinder);
+  EXPECT_EQ(visuals->axleMesh->indices.size(), 2 * cylinder);
+  // The axles hang at the hubs' height, the shocks reach up from there to the frame.
+  const engine::Transform& truck = g.player()->transform();
+  const float hubHeight = truck.InverseTransformPoint(visuals->wheels[0]->transform().position()).y;
+  EXPECT_NEAR(0.5f * (visuals->axleMesh->boundsMin().y + visuals->axleMesh->boundsMax().y), hubHeight, 0.02f);
+  EXPECT_LT(visuals->strutMesh->boundsMin().y, hubHeight);
+  EXPECT_GT(visuals->strutMesh->boundsMax().y, hubHeight + 0.2f);
+  const std::uint32_t version = visuals->strutMesh->version;
+  g.fx.RunFrames(1);
+  EXPECT_NE(visuals->strutMesh->version, version) << "not rebuilt: the renderer would keep last frame's shocks";
+}
+
 TEST(TruckLook, ExtrudedPartsFaceOutwardsAlongEitherAxis) {
   const std::vector<glm::vec2> shoulder{{-1, 0}, {1, 0}, {1, 0.6f}, {0.7f, 0.9f}, {-0.7f, 0.9f}, {-1, 0.6f}};
   for (const Along axis : {Along::X, Along::Z}) {
@@ -155,18 +183,14 @@ TEST(TruckLook, ALinkStretchesItsCylinderFromOnePointToTheOther) {
     glm::vec3 from, to;
   };
   for (const Case c : {Case{{0, 0, 0}, {0, 2, 0}}, Case{{1, 1.2f, 1.5f}, {1.4f, 0.6f, 1.7f}}, Case{{-1, 1, 0}, {1, 1, 0}}}) {
-    test::EngineFixture f;
-    engine::GameObject* link = nullptr;
-    f.Load([&](engine::Scene& s) { link = &s.CreateObject("link"); });
-    WheelVisuals::Stretch(*link, c.from, c.to, 0.2f);
-    const engine::Transform& t = link->transform();
-    // The unit cylinder's end caps are at y = -0.5 and +0.5.
-    const glm::vec3 bottom = t.TransformPoint({0, -0.5f, 0}), top = t.TransformPoint({0, 0.5f, 0});
+    const glm::mat4 placed = WheelVisuals::Stretch(c.from, c.to, 0.2f);
+    // The unit cylinder's end caps are at y = -0.5 and +0.5, its side at a radius of 0.5.
+    const glm::vec3 bottom(placed * glm::vec4(0, -0.5f, 0, 1)), top(placed * glm::vec4(0, 0.5f, 0, 1));
     for (int i = 0; i < 3; ++i) {
       EXPECT_NEAR(bottom[i], c.from[i], 1e-4f);
       EXPECT_NEAR(top[i], c.to[i], 1e-4f);
     }
-    EXPECT_NEAR(t.lossyScale().x, 0.2f, 1e-4f);
+    EXPECT_NEAR(glm::length(glm::vec3(placed * glm::vec4(0.5f, 0, 0, 0))), 0.1f, 1e-4f) << "0.2 m across";
   }
 }
 
