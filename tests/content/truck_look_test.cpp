@@ -3,6 +3,7 @@
 // only moves or lights the picture.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include <glm/gtc/quaternion.hpp>
@@ -120,16 +121,22 @@ TEST(TruckLook, AHeadlessRunBuildsNoLightsShadowsOrMovingParts) {
   }
 }
 
+/// A race event on level 2, built up to its player's truck, drawn or headless.
+std::unique_ptr<test::GameplayFixture> RaceEvent(bool headless) {
+  engine::EngineConfig config = test::EngineFixture::DefaultConfig();
+  config.headless = headless;
+  auto g = std::make_unique<test::GameplayFixture>(config);
+  g->fx.store().SetString(keys::kRace, keys::kModeRace);
+  g->fx.store().SetInt(keys::kCurrentLevel, 2);
+  g->Build();
+  return g;
+}
+
 TEST(TruckLook, TheEventsPlayerTruckHasItsLightsOnlyWhereFramesAreDrawn) {
   for (const bool headless : {true, false}) {
-    engine::EngineConfig config = test::EngineFixture::DefaultConfig();
-    config.headless = headless;
-    test::GameplayFixture g(config);
-    g.fx.store().SetString(keys::kRace, keys::kModeRace);
-    g.fx.store().SetInt(keys::kCurrentLevel, 2);
-    g.Build();
-    ASSERT_NE(g.player(), nullptr);
-    engine::GameObject& truck = g.player()->gameObject();
+    const auto g = RaceEvent(headless);
+    ASSERT_NE(g->player(), nullptr);
+    engine::GameObject& truck = g->player()->gameObject();
     EXPECT_EQ(CountUnder<engine::Light>(truck), headless ? 0 : 2) << "headless " << headless;
     EXPECT_EQ(CountUnder<WheelVisuals>(truck), headless ? 0 : 1) << "headless " << headless;
   }
@@ -138,12 +145,8 @@ TEST(TruckLook, TheEventsPlayerTruckHasItsLightsOnlyWhereFramesAreDrawn) {
 // The shocks and axles are two meshes rebuilt every frame: eight cylinders from the frame down
 // to the hubs, two between the wheels, as the wheels travel.
 TEST(TruckLook, TheSuspensionIsTwoMeshesThatFollowTheWheels) {
-  engine::EngineConfig config = test::EngineFixture::DefaultConfig();
-  config.headless = false;
-  test::GameplayFixture g(config);
-  g.fx.store().SetString(keys::kRace, keys::kModeRace);
-  g.fx.store().SetInt(keys::kCurrentLevel, 2);
-  g.Build();
+  const auto event = RaceEvent(false);
+  test::GameplayFixture& g = *event;
   ASSERT_NE(g.player(), nullptr);
   g.fx.RunFrames(3);
   auto* visuals = g.player()->gameObject().GetComponent<WheelVisuals>();

@@ -58,6 +58,13 @@ TEST_F(SkyScene, HillsHideTheLowerSkyAndStarsComeOutAtNight) {
   EXPECT_TRUE(mt::test::Greenish(frame.At(kWidth / 2, kHeight - 4))) << "under the horizon the near hills";
   EXPECT_TRUE(mt::test::Greenish(frame.At(kWidth / 4, kHeight / 2 + 8)));
   EXPECT_GT(frame.At(kWidth / 2, 4).b, 150) << "above them the sky";
+  // Just above the lowest skyline, where the dome reaches too, the hills stand in front of it.
+  const auto view = engine::desktop::MakeCameraView(glm::vec3(0), glm::quat(1, 0, 0, 0), 60.0f, float(kWidth) / kHeight,
+                                                    camera->nearClip, camera->farClipPlane);
+  const int row = int(engine::desktop::ProjectToPixels(view, {0, 0, kWidth, kHeight}, kHeight, {0, 0.06f, 1}).y);
+  int hill = 0;
+  for (int x = 0; x < kWidth; ++x) hill += frame.At(x, row).g > frame.At(x, row).b;
+  EXPECT_GT(hill, kWidth * 3 / 4) << "the sky shows through the hills in row " << row;
 
   const auto star = [](Colour c) { return c.r > 120 && c.r > c.b - 40; };
   camera->transform().LookAt({0, 1, 1});
