@@ -74,16 +74,6 @@ TEST(TruckLook, EveryTruckWearsTheGaragesSharedMaterials) {
   }
 }
 
-/// The materials of the renderers under `object` that are drawn into the shadow map, and those
-/// that are not.
-void SplitByShadow(engine::GameObject& object, std::set<const engine::Material*>& casting,
-                   std::set<const engine::Material*>& shadowless) {
-  if (auto* renderer = object.GetComponent<engine::MeshRenderer>())
-    (renderer->castShadows ? casting : shadowless).insert(renderer->material());
-  for (engine::Transform* child : object.transform().children())
-    SplitByShadow(child->gameObject(), casting, shadowless);
-}
-
 // Every caster costs the shadow map a draw, so only the parts whose shadow no other part's
 // covers are drawn into it: the paint, the tyres and the trim's bars; not the wheels' dishes and
 // hubs, the lamps on the body or the shocks under it.
@@ -93,7 +83,8 @@ TEST(TruckLook, OnlyThePartsThatThrowTheirOwnShadowAreDrawnIntoTheShadowMap) {
   for (const TruckStyle& style : RaceTruckStyles()) {
     test::EngineFixture f(drawn);
     std::set<const engine::Material*> casting, shadowless;
-    SplitByShadow(BuildTruck(f, style), casting, shadowless);
+    for (const engine::MeshRenderer* part : BuildTruck(f, style).GetComponentsInChildren<engine::MeshRenderer>(true))
+      (part->castShadows ? casting : shadowless).insert(part->material());
     const TruckMaterials& shared = SharedTruckMaterials(style);
     EXPECT_TRUE(casting.contains(shared.body.get())) << style.file;
     EXPECT_TRUE(casting.contains(shared.tyre.get())) << style.file;

@@ -23,6 +23,11 @@ class SkyScene : public OffscreenScene {
     });
     camera->clearToSky = true;
   }
+  /// The view of a camera at the origin looking down +Z, as the scene's camera starts.
+  engine::desktop::CameraView ForwardView() const {
+    return engine::desktop::MakeCameraView(glm::vec3(0), glm::quat(1, 0, 0, 0), 60.0f, float(kWidth) / kHeight,
+                                           camera->nearClip, camera->farClipPlane);
+  }
   /// Turns the sun so its light comes from `towards`.
   void SunFrom(const glm::vec3& towards) { sun->transform().LookAt(-towards); }
 
@@ -33,8 +38,7 @@ bool White(Colour c) { return c.r > 250 && c.g > 250 && c.b > 250; }
 
 TEST_F(SkyScene, TheSunsDiscSitsWhereTheSunIs) {
   BuildSky();
-  const auto view = engine::desktop::MakeCameraView(glm::vec3(0), glm::quat(1, 0, 0, 0), 60.0f, float(kWidth) / kHeight,
-                                                    camera->nearClip, camera->farClipPlane);
+  const auto view = ForwardView();
   for (const glm::vec3 towards : {glm::vec3(0.3f, 0.2f, 1.0f), glm::vec3(-0.4f, 0.15f, 1.0f)}) {
     SunFrom(glm::normalize(towards));
     const Pixels frame = Frame();
@@ -59,8 +63,7 @@ TEST_F(SkyScene, HillsHideTheLowerSkyAndStarsComeOutAtNight) {
   EXPECT_TRUE(mt::test::Greenish(frame.At(kWidth / 4, kHeight / 2 + 8)));
   EXPECT_GT(frame.At(kWidth / 2, 4).b, 150) << "above them the sky";
   // Just above the lowest skyline, where the dome reaches too, the hills stand in front of it.
-  const auto view = engine::desktop::MakeCameraView(glm::vec3(0), glm::quat(1, 0, 0, 0), 60.0f, float(kWidth) / kHeight,
-                                                    camera->nearClip, camera->farClipPlane);
+  const auto view = ForwardView();
   const int row = int(engine::desktop::ProjectToPixels(view, {0, 0, kWidth, kHeight}, kHeight, {0, 0.06f, 1}).y);
   int hill = 0;
   for (int x = 0; x < kWidth; ++x) hill += frame.At(x, row).g > frame.At(x, row).b;
