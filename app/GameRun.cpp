@@ -184,12 +184,14 @@ void StartScene(engine::Engine& game, const GameOptions& options, const EventCho
   run.env = event.location;
   run.autopilot = options.autopilot || options.profileLaps.has_value();
   if (event.play) {
-    // Quick play skips the splash scene, but not its measure of the device.
+    // Quick play skips the splash scene and the menu, but not their measure of the device: it
+    // draws at the quality level a player who came through the menu would see.
     RecordDeviceTier(game);
+    game.setQualityLevel(QualityLevelForMemory(game.systemMemoryMb()));
     WriteQuickPlayKeys(*event.play, game.store());
     const std::string phase = event.play->xtremePhase.empty() ? "" : " " + event.play->xtremePhase;
     engine::log::Info("quick play: ", event.play->mode, " ", event.play->level, phase, " at location ",
-                      event.location);
+                      event.location, ", quality level ", game.qualityLevel());
     game.LoadScene(QuickPlayScene(*event.play));
   } else {
     game.LoadScene(options.scene.value_or(kSceneSplash));

@@ -7,15 +7,10 @@
 #include "platform/core/Time.h"
 #include "platform/store/SaveStore.h"
 #include "platform/vehicle/VehicleSettings.h"
+#include "startup/DeviceTier.h"
 #include "startup/SaveKeys.h"
 
 namespace mt {
-namespace {
-
-/// Memory outside 1..3072 MB (none reported, or plenty) takes quality preset 1.
-constexpr int kPlentyOfMemoryMb = 3072;
-
-}  // namespace
 
 MainMenuManager::MainMenuManager() {
   // Routines the buttons and timers of the scene call by name.
@@ -131,8 +126,7 @@ void MainMenuManager::Start() {
 }
 
 void MainMenuManager::QualityCheckSettings() {
-  const int memory = engine().systemMemoryMb();
-  engine().setQualityLevel(memory < 1 || memory > kPlentyOfMemoryMb ? 1 : 0);
+  engine().setQualityLevel(QualityLevelForMemory(engine().systemMemoryMb()));
 }
 
 void MainMenuManager::ShowCash() { menu::SetLabel(storeCash, std::to_string(store().GetInt(keys::kCash)), "storeCash"); }

@@ -13,6 +13,8 @@ int DeviceTierForMemory(int memoryMb) {
   return 4;
 }
 
+int QualityLevelForMemory(int memoryMb) { return memoryMb < 1 || memoryMb > kHighQualityMemoryMb ? 1 : 0; }
+
 int RecordDeviceTier(engine::Engine& engine) {
   const int memory = engine.systemMemoryMb();
   const int tier = DeviceTierForMemory(memory);

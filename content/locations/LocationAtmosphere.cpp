@@ -28,7 +28,7 @@ void LocationAtmosphere::Apply(int env) {
   rs.fogEnd = air.fogEnd;
   rs.ambientLight = air.ambient;
   rs.sky = air.sky;
-  if (sun) sun->transform().setEulerAngles({air.sunElevation, sunHeading, 0.0f});
+  if (sun) sun->transform().setEulerAngles({air.sunElevation, kSunHeading, 0.0f});
 }
 
 }  // namespace mt::content

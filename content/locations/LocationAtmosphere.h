@@ -27,8 +27,6 @@ class LocationAtmosphere : public engine::Component {
   std::array<Air, kLocationCount> byEnv;
   /// The scene's sun, turned to the location's height; none leaves the light alone.
   engine::Ref<engine::Light> sun;
-  /// The sun's compass heading, degrees.
-  float sunHeading = 35.0f;
 
   explicit LocationAtmosphere(const LocationTable& locations);
   void Start() override;

@@ -59,6 +59,9 @@ struct LocationStyle {
   float sunElevation = 30.0f;  // degrees above the horizon
 };
 
+/// The compass heading (degrees) of the sun, the same in every location.
+inline constexpr float kSunHeading = 35.0f;
+
 struct LocationTable {
   std::array<LocationStyle, kLocationCount> byEnv;  // indexed by the menu's location number
   glm::vec4 dayTint{1.0f}, nightTint{1.0f}, rampTint{1.0f};

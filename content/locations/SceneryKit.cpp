@@ -3,6 +3,7 @@
 #include "content/common/PropTextures.h"
 #include "content/locations/SurfaceTextures.h"
 #include "content/locations/WetReflections.h"
+#include "content/track/GroundShade.h"
 
 namespace mt::content {
 namespace {
@@ -58,9 +59,12 @@ std::shared_ptr<SceneryKit> MakeSceneryKit(const LocationTable& locations) {
   kit->litWindow->setEmission(1.6f);
   kit->crowd = engine::Material::Make("crowd", glm::vec4(1));
   kit->wetStreak = MakeWetStreakMaterial();
+  kit->groundShade = MakeGroundShadeMaterial();
   for (int env = 0; env < kLocationCount; ++env) {
-    kit->scenery[std::size_t(env)] = locations.byEnv[std::size_t(env)].scenery;
-    kit->wetRoad[std::size_t(env)] = locations.byEnv[std::size_t(env)].roadGloss > 0.0f;
+    const LocationStyle& style = locations.byEnv[std::size_t(env)];
+    kit->scenery[std::size_t(env)] = style.scenery;
+    kit->wetRoad[std::size_t(env)] = style.roadGloss > 0.0f;
+    kit->shadowPerMetre[std::size_t(env)] = ShadowPerMetre(style.sunElevation, kSunHeading);
   }
   return kit;
 }

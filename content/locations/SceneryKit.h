@@ -25,6 +25,10 @@ struct SceneryKit {
   // The roadside's own: lamp heads that glow, window glass dark and lit from inside, the crowd
   // (tinted per person), the lamps' streaks on a wet road.
   std::shared_ptr<engine::Material> lamp, glass, litWindow, crowd, wetStreak;
+  /// The soft shade the roadside lays on the land, and by location where it falls: the ground
+  /// offset of the shadow of a point one metre up.
+  std::shared_ptr<engine::Material> groundShade;
+  std::array<glm::vec2, kLocationCount> shadowPerMetre{};
   /// What each location grows beside its roads, by the menu's location number.
   std::array<SceneryMix, kLocationCount> scenery;
   /// The locations whose road is wet enough to mirror the lights.

@@ -6,6 +6,7 @@
 #include "content/common/Layers.h"
 #include "content/common/MeshBatch.h"
 #include "content/locations/WetReflections.h"
+#include "content/track/GroundShade.h"
 #include "content/track/RoadsidePieces.h"
 #include "content/track/RoadsidePlan.h"
 #include "content/track/TerrainRelief.h"
@@ -75,14 +76,22 @@ engine::GameObject& BuildRoadside(engine::Scene& scene, engine::Transform& paren
   const SceneryMix& mix = kit.scenery[location];
   const float density = SceneryDensityForTier(scene.engine().store().GetInt(keys::kLowerDvc));
   const std::vector<RoadsidePiece> plan = PlanRoadside(t, mix, density, ScenerySeed(t));
+  const float edge = t.width * 0.5f;
+  const GroundHeight ground = [&](glm::vec2 p) {
+    return std::max(0.0f, ReliefHeight(p, t.line->DistanceTo(p) - edge));
+  };
   std::map<std::pair<int, int>, MeshBatch> cells;
   for (const RoadsidePiece& piece : plan) {
     const glm::vec3& p = piece.pose.position;
-    AddRoadsidePiece(cells[{int(std::floor(p.x / kPropCell)), int(std::floor(p.z / kPropCell))}], piece, kit,
-                     mix.litWindows);
+    MeshBatch& cell = cells[{int(std::floor(p.x / kPropCell)), int(std::floor(p.z / kPropCell))}];
+    AddRoadsidePiece(cell, piece, kit, mix.litWindows);
+    AddGroundShade(cell, piece, kit.groundShade, kit.shadowPerMetre[location], ground);
   }
   int k = 0;
-  for (auto& [cell, batch] : cells) batch.Emit(scene, &group.transform(), "Roadside" + std::to_string(k++));
+  // The pieces lay their own shade on the land, so none of them is drawn into the shadow map.
+  for (auto& [cell, batch] : cells)
+    for (engine::GameObject* part : batch.Emit(scene, &group.transform(), "Roadside" + std::to_string(k++)))
+      part->GetComponent<engine::MeshRenderer>()->castShadows = false;
   BuildTerrain(scene, group.transform(), t);
   if (kit.wetRoad[location]) BuildWetReflections(scene, group.transform(), plan, kit);
   return group;

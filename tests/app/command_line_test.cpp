@@ -23,6 +23,18 @@ TEST(CommandLine, AHeadlessRunRecordsTheDeviceTierInTheSaveFile) {
   EXPECT_NE(dump.out.find("LowerDvc\tint\t3\n"), std::string::npos) << dump.out;
 }
 
+// Quick play skips the menu, which picks the quality level by the memory: it must draw what a
+// player who came through the menu sees, or its frame figures measure a lighter game.
+TEST(CommandLine, QuickPlayTakesTheQualityLevelTheMenuWouldPick) {
+  for (const auto& [memory, level] : {std::pair{"2048", "0"}, std::pair{"3072", "0"}, std::pair{"8192", "1"}}) {
+    mt::test::TempDir dir;
+    auto run = RunProcess(GameBinary(), {"--headless", "--play", "race:19", "--seconds", "1", "--memory-mb", memory,
+                                         "--save-file", (dir / "save.db").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find(std::string("quality level ") + level + "\n"), std::string::npos) << memory << " MB: " << run.err;
+  }
+}
+
 TEST(CommandLine, TheSaveSubcommandSetsGetsDumpsAndResets) {
   mt::test::TempDir dir;
   const std::string save = (dir / "save.db").string();

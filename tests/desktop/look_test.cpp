@@ -22,15 +22,15 @@ TEST(LookTiers, EachTierDrawsWhatItCanAffordAndThePlayerChose) {
     Q choice;
     ShadowKind shadows;
     int lights;
-    bool specular, scenery;
+    bool specular;
   };
   const Case cases[] = {
-      {1, 0, Q::High, ShadowKind::Blobs, 2, false, false},  {1, 1, Q::High, ShadowKind::Blobs, 2, false, false},
-      {3, 0, Q::High, ShadowKind::Blobs, 4, true, false},   {3, 1, Q::High, ShadowKind::Blobs, 4, true, false},
-      {4, 0, Q::High, ShadowKind::Map, 8, true, false},     {4, 1, Q::High, ShadowKind::Map, 8, true, true},
-      {0, 0, Q::High, ShadowKind::Map, 8, true, false},     {2, 1, Q::High, ShadowKind::Map, 8, true, true},  // no tier: no adjustment
-      {4, 1, Q::Medium, ShadowKind::Blobs, 4, true, false}, {4, 1, Q::Low, ShadowKind::Blobs, 2, false, false},
-      {3, 0, Q::Low, ShadowKind::Blobs, 2, false, false},   {1, 0, Q::Medium, ShadowKind::Blobs, 2, false, false},
+      {1, 0, Q::High, ShadowKind::Blobs, 2, false},  {1, 1, Q::High, ShadowKind::Blobs, 2, false},
+      {3, 0, Q::High, ShadowKind::Blobs, 4, true},   {3, 1, Q::High, ShadowKind::Blobs, 4, true},
+      {4, 0, Q::High, ShadowKind::Map, 8, true},     {4, 1, Q::High, ShadowKind::Map, 8, true},
+      {0, 0, Q::High, ShadowKind::Map, 8, true},     {2, 1, Q::High, ShadowKind::Map, 8, true},  // no tier: no adjustment
+      {4, 1, Q::Medium, ShadowKind::Blobs, 4, true}, {4, 1, Q::Low, ShadowKind::Blobs, 2, false},
+      {3, 0, Q::Low, ShadowKind::Blobs, 2, false},   {1, 0, Q::Medium, ShadowKind::Blobs, 2, false},
   };
   for (const Case& c : cases) {
     const auto budget = LookBudgetFor(c.tier, c.quality, c.choice);
@@ -39,7 +39,6 @@ TEST(LookTiers, EachTierDrawsWhatItCanAffordAndThePlayerChose) {
     EXPECT_EQ(budget.shadows, c.shadows) << where;
     EXPECT_EQ(budget.maxLights, c.lights) << where;
     EXPECT_EQ(budget.specular, c.specular) << where;
-    EXPECT_EQ(budget.sceneryShadows, c.scenery) << where;
   }
   EXPECT_GT(LookBudgetFor(4, 1, Q::High).shadowMapSize, LookBudgetFor(4, 0, Q::High).shadowMapSize);
 }

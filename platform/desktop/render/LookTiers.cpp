@@ -19,17 +19,18 @@ LookBudget LookBudgetFor(int deviceTier, int qualityLevel, GraphicsQuality choic
     // Soft blobs instead of a second pass over the trucks, only the lights nearest the player
     // (their own headlights), no highlights.
     case GraphicsQuality::Low:
-      return {ShadowKind::Blobs, 0, 2, false, false, kLowReach};
+      return {ShadowKind::Blobs, 0, 2, false, kLowReach};
     // The highlights and half the lamps, but blobs too: on a software rasteriser the map's
     // lookup under the trucks is about a third of a race frame's work.
     case GraphicsQuality::Medium:
-      return {ShadowKind::Blobs, 0, 4, true, false, kMediumReach};
+      return {ShadowKind::Blobs, 0, 4, true, kMediumReach};
     case GraphicsQuality::High:
       break;
   }
-  // A finer quality level sharpens the shadows and lets the scenery throw them too.
-  const bool finer = qualityLevel >= 1;
-  return {ShadowKind::Map, finer ? 2048 : 1024, 8, true, finer, kHighReach};
+  // A finer quality level sharpens the shadows. The merged scenery never throws them into the
+  // map (the roadside lays its own shade on the land): on a software rasteriser that second
+  // pass over the trees costs a quarter of a frame.
+  return {ShadowKind::Map, qualityLevel >= 1 ? 2048 : 1024, 8, true, kHighReach};
 }
 
 }  // namespace engine::desktop

@@ -15,9 +15,6 @@ struct LookBudget {
   int shadowMapSize = 1024;  // texels along each side of the shadow map
   int maxLights = 8;         // point and spot lights per frame, the nearest to the camera
   bool specular = true;      // highlights on paint and wet road
-  /// The merged scenery (trees, houses, posts) is drawn into the shadow map too, not only the
-  /// trucks and what moves: it doubles what a frame sends through the vertex stage.
-  bool sceneryShadows = false;
   /// The farthest (m) the merged scenery is drawn where the fog does not hide it sooner; it
   /// thins out over the last part of the way.
   float sceneryReach = 1500.0f;

@@ -67,8 +67,7 @@ void SceneRenderer::DrawShadowMap(int width, int height) {
   };
   const Camera* main = *std::max_element(snapshot_.cameras.begin(), snapshot_.cameras.end(),
                                          [&](const Camera* a, const Camera* b) { return area(a) < area(b); });
-  shadow_ = shadowMap_.Draw(ViewOf(*main, width, height), snapshot_.sun, snapshot_.items, batcher_,
-                            budget_.shadowMapSize, budget_.sceneryShadows, cache_);
+  shadow_ = shadowMap_.Draw(ViewOf(*main, width, height), snapshot_.sun, snapshot_.items, budget_.shadowMapSize, cache_);
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const GpuTexture& font) {

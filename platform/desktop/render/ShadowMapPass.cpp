@@ -84,8 +84,8 @@ bool ShadowMapPass::Resize(int size) {
   return complete_;
 }
 
-ShadowView ShadowMapPass::Draw(const CameraView& view, const Sun& sun, const std::vector<DrawItem>& items,
-                               const StaticBatcher& batcher, int size, bool scenery, GpuCache& cache) {
+ShadowView ShadowMapPass::Draw(const CameraView& view, const Sun& sun, const std::vector<DrawItem>& items, int size,
+                               GpuCache& cache) {
   casters_ = 0;
   const float sunLength = glm::length(sun.towardsLight);
   // A sun under the horizon or without light throws no shadow worth a pass.
@@ -110,7 +110,7 @@ ShadowView ShadowMapPass::Draw(const CameraView& view, const Sun& sun, const std
   glPolygonOffset(2.0f, 4.0f);
   program_.Use();
   program_.Set("uSunViewProjection", sunViewProjection);
-  DrawCasters(focus, items, scenery ? &batcher : nullptr, cache, reach);
+  DrawCasters(focus, items, cache, reach);
   glDisable(GL_POLYGON_OFFSET_FILL);
   reach.Finish(kShadowDrop / towardsSun.y, focus, kHalfExtent);
 
@@ -122,18 +122,10 @@ ShadowView ShadowMapPass::Draw(const CameraView& view, const Sun& sun, const std
   return out;
 }
 
-void ShadowMapPass::DrawCasters(const glm::vec3& focus, const std::vector<DrawItem>& items,
-                                const StaticBatcher* scenery, GpuCache& cache, ShadowReach& shadows) {
+void ShadowMapPass::DrawCasters(const glm::vec3& focus, const std::vector<DrawItem>& items, GpuCache& cache,
+                                ShadowReach& shadows) {
   const float reach = kHalfExtent * 1.5f;
   const auto near = [&](const glm::vec3& centre, float radius) { return glm::length(centre - focus) < reach + radius; };
-  program_.Set("uModel", glm::mat4(1.0f));
-  if (scenery)
-    for (const auto& batch : scenery->batches())
-      if (batch->gpu && batch->castShadows && near(batch->centre, batch->radius)) {
-        batch->gpu->Draw();
-        shadows.AddCaster(batch->centre, batch->radius);
-        ++casters_;
-      }
   for (const DrawItem& item : items) {
     if (!item.renderer->castShadows || item.radius > kLargestCaster || !near(item.centre, item.radius)) continue;
     const Material* m = item.material ? item.material->get() : nullptr;

@@ -1,8 +1,8 @@
 #pragma once
-// The sun's shadow map: the trucks (and, when the tier affords it, the trees and buildings) near
-// what the main camera looks at,
-// drawn from the sun into a depth texture the mesh pass then shades the ground and each other
-// with. The ground and the road cast nothing (their renderers say so, and huge meshes never do).
+// The sun's shadow map: the trucks and the other objects not merged into the scenery's batches,
+// near what the main camera looks at (the merged scenery lays its own shade on the land), drawn
+// from the sun into a depth texture the mesh pass then shades the ground and each other with.
+// The ground and the road cast nothing (their renderers say so, and huge meshes never do).
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -11,7 +11,6 @@
 #include "platform/desktop/gl/GlProgram.h"
 #include "platform/desktop/render/SceneLook.h"
 #include "platform/desktop/render/SceneSnapshot.h"
-#include "platform/desktop/render/StaticBatcher.h"
 #include "platform/desktop/render/ViewMath.h"
 
 namespace engine::desktop {
@@ -26,11 +25,11 @@ class ShadowMapPass {
   ShadowMapPass& operator=(const ShadowMapPass&) = delete;
 
   /// Draws the casters around where `view` looks into a `size` x `size` map lit by `sun` (the
-  /// merged scenery too when `scenery`); returns the map for the mesh pass (no map when the sun
-  /// is down or the driver refused one).
-  ShadowView Draw(const CameraView& view, const Sun& sun, const std::vector<DrawItem>& items,
-                  const StaticBatcher& batcher, int size, bool scenery, GpuCache& cache);
-  /// Objects and batches drawn into the map by the last Draw.
+  /// objects of `items`: the merged scenery throws none); returns the map for the mesh pass (no
+  /// map when the sun is down or the driver refused one).
+  ShadowView Draw(const CameraView& view, const Sun& sun, const std::vector<DrawItem>& items, int size,
+                  GpuCache& cache);
+  /// Objects drawn into the map by the last Draw.
   int casters() const { return casters_; }
 
   /// Half the width of the square of ground the map covers (m), and how far ahead of the camera
@@ -41,8 +40,8 @@ class ShadowMapPass {
  private:
   bool Resize(int size);
   /// Draws the casters near `focus` into the map, each grown into `shadows`.
-  void DrawCasters(const glm::vec3& focus, const std::vector<DrawItem>& items, const StaticBatcher* scenery,
-                   GpuCache& cache, ShadowReach& shadows);
+  void DrawCasters(const glm::vec3& focus, const std::vector<DrawItem>& items, GpuCache& cache,
+                   ShadowReach& shadows);
 
   GlProgram program_;
   GLuint fbo_ = 0, depth_ = 0;

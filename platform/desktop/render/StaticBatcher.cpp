@@ -99,10 +99,9 @@ void StaticBatcher::Update(std::vector<DrawItem>& items) {
 
 void StaticBatcher::Join(const MeshRenderer* renderer, Tracked& t, const DrawItem& item) {
   const glm::ivec2 cell = CellOf(item.centre);
-  const bool casts = renderer->castShadows;
   Batch* home = nullptr;
   for (auto& b : batches_)
-    if (b->material == t.material && b->cell == cell && b->castShadows == casts) {
+    if (b->material == t.material && b->cell == cell) {
       home = b.get();
       break;
     }
@@ -111,7 +110,6 @@ void StaticBatcher::Join(const MeshRenderer* renderer, Tracked& t, const DrawIte
     home = batches_.back().get();
     home->material = t.material;
     home->cell = cell;
-    home->castShadows = casts;
   }
   home->members.push_back(renderer);
   home->dirty = true;

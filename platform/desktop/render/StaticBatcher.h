@@ -38,7 +38,6 @@ class StaticBatcher {
   struct Batch {
     std::shared_ptr<Material> material;
     glm::ivec2 cell{0};
-    bool castShadows = true;  // its members are drawn into the shadow map
     std::vector<const MeshRenderer*> members;
     std::unique_ptr<GpuMesh> gpu;
     glm::vec3 centre{0.0f};
