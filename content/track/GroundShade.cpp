@@ -27,29 +27,23 @@ Shape ShapeOf(RoadsideKind kind) {
 }
 
 constexpr float kLift = 0.12f;  // above the land, so the shade never sinks into it
-constexpr int kCells = 1;  // each corner on the land: two triangles follow the gentle swells
 // Only the crown's lower part lies over the shade's heart; the top's shadow only stretches it.
 constexpr float kStretch = 0.8f;
 
 /// A soft ellipse centred on `centre`, `along` metres either side on `axis` and `across` either
-/// side of it, each vertex laid on the ground.
+/// side of it: two triangles, each corner laid on the land, so it follows the gentle swells.
 void AddEllipse(MeshBatch& batch, const std::shared_ptr<engine::Material>& material, glm::vec2 centre, glm::vec2 axis,
                 float along, float across, float darkness, const GroundHeight& ground) {
   const glm::vec2 side(-axis.y, axis.x);  // (axis, side) turn the same way as (x, z)
   engine::Mesh m;
-  for (int j = 0; j <= kCells; ++j)
-    for (int i = 0; i <= kCells; ++i) {
-      const glm::vec2 t(float(i) / kCells, float(j) / kCells);
-      const glm::vec2 p = centre + axis * (along * (2.0f * t.x - 1.0f)) + side * (across * (2.0f * t.y - 1.0f));
-      m.positions.emplace_back(p.x, ground(p) + kLift, p.y);
-      m.normals.emplace_back(0, 1, 0);
-      m.uvs.push_back(t);
-      m.colors.emplace_back(1, 1, 1, darkness);
-    }
-  const auto at = [](int i, int j) { return std::uint32_t(j * (kCells + 1) + i); };
-  for (int j = 0; j < kCells; ++j)
-    for (int i = 0; i < kCells; ++i)
-      m.indices.insert(m.indices.end(), {at(i, j + 1), at(i + 1, j + 1), at(i + 1, j), at(i, j + 1), at(i + 1, j), at(i, j)});
+  for (const glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1)}) {
+    const glm::vec2 p = centre + axis * (along * (2.0f * corner.x - 1.0f)) + side * (across * (2.0f * corner.y - 1.0f));
+    m.positions.emplace_back(p.x, ground(p) + kLift, p.y);
+    m.normals.emplace_back(0, 1, 0);
+    m.uvs.push_back(corner);
+    m.colors.emplace_back(1, 1, 1, darkness);
+  }
+  m.indices = {2, 3, 1, 2, 1, 0};  // counter-clockwise seen from above
   batch.Add(material, m, glm::mat4(1.0f));
 }
 
@@ -67,13 +61,12 @@ void AddGroundShade(MeshBatch& batch, const RoadsidePiece& piece, const std::sha
   if (shape.radius <= 0.0f) return;
   const float r = shape.radius * piece.scale, h = shape.height * piece.scale;
   // A low sun would lay the shade far over the fields; past twice its height it only thins.
-  glm::vec2 reach = shadowPerMetre * (h * kStretch);
-  const float length = glm::length(reach);
-  if (length > 2.0f * h) reach *= 2.0f * h / length;
-  const float half = glm::length(reach) * 0.5f;
-  const glm::vec2 axis = half > 1e-3f ? reach / (2.0f * half) : glm::vec2(1, 0);
+  const glm::vec2 reach = shadowPerMetre * (h * kStretch);
+  const float length = std::min(glm::length(reach), 2.0f * h);
+  const glm::vec2 axis = length > 1e-3f ? glm::normalize(reach) : glm::vec2(1, 0);
   const glm::vec2 foot(piece.pose.position.x, piece.pose.position.z);
-  AddEllipse(batch, material, foot + reach * 0.5f, axis, r * 1.15f + half, r * 1.15f, shape.darkness, ground);
+  AddEllipse(batch, material, foot + axis * (length * 0.5f), axis, r * 1.15f + length * 0.5f, r * 1.15f,
+             shape.darkness, ground);
 }
 
 std::shared_ptr<engine::Material> MakeGroundShadeMaterial() {

@@ -77,9 +77,7 @@ engine::GameObject& BuildRoadside(engine::Scene& scene, engine::Transform& paren
   const float density = SceneryDensityForTier(scene.engine().store().GetInt(keys::kLowerDvc));
   const std::vector<RoadsidePiece> plan = PlanRoadside(t, mix, density, ScenerySeed(t));
   const float edge = t.width * 0.5f;
-  const GroundHeight ground = [&](glm::vec2 p) {
-    return std::max(0.0f, ReliefHeight(p, t.line->DistanceTo(p) - edge));
-  };
+  const GroundHeight ground = [&](glm::vec2 p) { return LandHeight(p, t.line->DistanceTo(p) - edge); };
   std::map<std::pair<int, int>, MeshBatch> cells;
   for (const RoadsidePiece& piece : plan) {
     const glm::vec3& p = piece.pose.position;

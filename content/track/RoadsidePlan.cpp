@@ -86,7 +86,7 @@ class Planner {
       const float fromEdge = FromEdge(p);
       if (fromEdge < (k == RoadsideKind::House ? 20.0f : kClearOfRoad)) continue;
       // On the land's swells; a house sits a little into the slope.
-      p.y = std::max(0.0f, ReliefHeight({p.x, p.z}, fromEdge)) - (k == RoadsideKind::House ? 0.4f : 0.0f);
+      p.y = LandHeight({p.x, p.z}, fromEdge) - (k == RoadsideKind::House ? 0.4f : 0.0f);
       // Houses face the road.
       Put(p, k == RoadsideKind::House ? t_.line->At(s).yaw + (side < 0 ? 90.0f : -90.0f) + yaw * 0.05f - 9.0f : yaw,
           k, k == RoadsideKind::Rock ? scale * scale : scale);

@@ -2,6 +2,7 @@
 // Gentle hills beyond the road: the land stays flat along the road and its verges, then rises
 // and falls in soft swells further out. Only drawn (the world floor under it stays the solid
 // ground), so it keeps clear of everywhere a truck drives.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,10 @@ inline constexpr float kReliefHeight = 16.0f;
 /// The land's height at `p` (x, z), `metresFromEdge` from the nearest road edge. Where it is
 /// flat it lies a little under the world floor, which then shows instead.
 float ReliefHeight(const glm::vec2& p, float metresFromEdge);
+/// The height of the land drawn at `p`: the swells, or the world floor where they lie under it.
+inline float LandHeight(const glm::vec2& p, float metresFromEdge) {
+  return std::max(0.0f, ReliefHeight(p, metresFromEdge));
+}
 
 /// The land round the layout out to the scenery's reach and a little more, as a grid of
 /// `cell`-metre squares.
