@@ -90,10 +90,13 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int rings, int segments) {
       m->uvs.push_back({u, v});
     }
   }
+  // The rows at the poles are fans: the other half of each of their quads has no area, yet a
+  // software rasteriser would still set it up.
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {
       const auto a = std::uint32_t(r * (segments + 1) + s), b = a + segments + 1;
-      m->indices.insert(m->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
+      if (r > 0) m->indices.insert(m->indices.end(), {a, a + 1, b});
+      if (r < rings - 1) m->indices.insert(m->indices.end(), {a + 1, b + 1, b});
     }
   return m;
 }
