@@ -183,11 +183,8 @@ void Extras(MeshBatch& b, const Frame& f, const TruckStyle& s, const TruckMateri
   }
 }
 
-/// A tyre with lugs standing out of its tread, on a metal dish with a hub and spokes on both
-/// faces. The wheel's own X axis is the axle.
-void WheelParts(MeshBatch& b, const Frame& f, const TruckMaterials& m) {
-  const glm::quat axle = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
-  b.Add(m.tyre, SmoothCylinder(), Place({0, 0, 0}, axle, {2.0f * f.r - 0.1f, f.width, 2.0f * f.r - 0.1f}));
+/// The lugs standing out of a tyre's tread. The wheel's own X axis is the axle.
+void Lugs(MeshBatch& b, const Frame& f, const TruckMaterials& m) {
   constexpr int kLugs = 12;
   for (int i = 0; i < kLugs; ++i) {
     const float a = 6.2831853f * float(i) / kLugs;
@@ -197,6 +194,12 @@ void WheelParts(MeshBatch& b, const Frame& f, const TruckMaterials& m) {
     const float across = i % 2 == 0 ? f.width * 0.96f : f.width * 0.55f;
     b.Add(m.tyre, UnitBox(), Place(at, around, {across, 0.14f, 0.22f}));
   }
+}
+
+/// A tyre on a metal dish with a hub and spokes on both faces.
+void WheelParts(MeshBatch& b, const Frame& f, const TruckMaterials& m) {
+  const glm::quat axle = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
+  b.Add(m.tyre, SmoothCylinder(), Place({0, 0, 0}, axle, {2.0f * f.r - 0.1f, f.width, 2.0f * f.r - 0.1f}));
   const Fixed& fixed = FixedMaterials();
   b.Add(fixed.metal, SmoothCylinder(), Place({0, 0, 0}, axle, {1.15f * f.r, f.width + 0.02f, 1.15f * f.r}));
   b.Add(m.trim, UnitCylinder(), Place({0, 0, 0}, axle, {0.4f * f.r, f.width + 0.1f, 0.4f * f.r}));
@@ -227,6 +230,10 @@ engine::GameObject& Wheel(engine::Scene& scene, engine::GameObject& truck, int i
   WheelParts(b, f, m);
   // The dish, hub and spokes lie within the tyre's outline from wherever the sun stands.
   DropShadows(b.Emit(scene, &wheel.transform(), "Tyre"), [&](const engine::Material* part) { return part != m.tyre.get(); });
+  // So nearly do the lugs, a few centimetres proud of it, which are two thirds of its triangles.
+  MeshBatch lugs;
+  Lugs(lugs, f, m);
+  DropShadows(lugs.Emit(scene, &wheel.transform(), "Lugs"), [](const engine::Material*) { return true; });
   return wheel;
 }
 

@@ -83,12 +83,19 @@ TEST(TruckLook, OnlyThePartsThatThrowTheirOwnShadowAreDrawnIntoTheShadowMap) {
   for (const TruckStyle& style : RaceTruckStyles()) {
     test::EngineFixture f(drawn);
     std::set<const engine::Material*> casting, shadowless;
-    for (const engine::MeshRenderer* part : BuildTruck(f, style).GetComponentsInChildren<engine::MeshRenderer>(true))
-      (part->castShadows ? casting : shadowless).insert(part->material());
+    int tyres = 0, lugs = 0;
     const TruckMaterials& shared = SharedTruckMaterials(style);
+    for (const engine::MeshRenderer* part : BuildTruck(f, style).GetComponentsInChildren<engine::MeshRenderer>(true)) {
+      (part->castShadows ? casting : shadowless).insert(part->material());
+      if (part->material() != shared.tyre.get()) continue;
+      // The tyre throws the wheel's shadow; its lugs, barely proud of it, leave theirs to it.
+      const bool lug = part->gameObject().name().starts_with("Lugs");
+      EXPECT_EQ(part->castShadows, !lug) << style.file << ": " << part->gameObject().name();
+      ++(lug ? lugs : tyres);
+    }
+    EXPECT_EQ(tyres, 4) << style.file;
+    EXPECT_EQ(lugs, 4) << style.file;
     EXPECT_TRUE(casting.contains(shared.body.get())) << style.file;
-    EXPECT_TRUE(casting.contains(shared.tyre.get())) << style.file;
-    EXPECT_FALSE(shadowless.contains(shared.tyre.get())) << style.file << ": a tyre without its shadow";
     EXPECT_FALSE(casting.contains(shared.lights.get())) << style.file << ": the lamps";
     EXPECT_TRUE(shadowless.contains(shared.trim.get())) << style.file << ": the hubs and axles";
     EXPECT_TRUE(shadowless.contains(shared.accent.get())) << style.file << ": the shocks";
