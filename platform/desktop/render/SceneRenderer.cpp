@@ -15,11 +15,12 @@ void SceneRenderer::Render(Scene& scene, float dt, double gameTime, GLuint frame
                            const GpuTexture& font) {
   collector_.Collect(scene, snapshot_);
   batcher_.Update(snapshot_.items);
-  particles_.Step(snapshot_.particles, dt, gameTime);
   meshes_.ResetCounters();
   stats_.blobShadows = 0;
   stats_.lights = 0;
   DrawShadowMap(width, height);
+  // While a software rasteriser draws the map, which the first shadowed draw must wait for.
+  particles_.Step(snapshot_.particles, dt, gameTime);
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glDisable(GL_SCISSOR_TEST);
@@ -90,6 +91,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   meshes_.DrawOpaque(view, frustum, snapshot_.items, batcher_, look, cache_);
   if (budget_.shadows == ShadowKind::Blobs) stats_.blobShadows += blobs_.Draw(view, frustum, snapshot_.blobs);
+  // A software rasteriser starts on a frame's draws only once they are flushed. Handing it the
+  // solid scene here lets its threads shade that while this one queues the sky, the see-through
+  // things and the HUD: half a millisecond off a race frame. Elsewhere a flush costs next to nothing.
+  glFlush();
   if (sky) sky_.Draw(view, *skybox, snapshot_.settings->sky, look);
   meshes_.DrawTransparent(view, frustum, snapshot_.items, look, cache_);
   labels_.Draw(view, snapshot_.labels, font);
