@@ -93,7 +93,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   if (budget_.shadows == ShadowKind::Blobs) stats_.blobShadows += blobs_.Draw(view, frustum, snapshot_.blobs);
   // A software rasteriser starts on a frame's draws only once they are flushed. Handing it the
   // solid scene here lets its threads shade that while this one queues the sky, the see-through
-  // things and the HUD: half a millisecond off a race frame. Elsewhere a flush costs next to nothing.
+  // things and the HUD: about half a millisecond off a race frame. Elsewhere a flush costs next to nothing.
   glFlush();
   if (sky) sky_.Draw(view, *skybox, snapshot_.settings->sky, look);
   meshes_.DrawTransparent(view, frustum, snapshot_.items, look, cache_);
