@@ -1,6 +1,7 @@
 // Once a painted texture is on the GPU its pixels are let go: it still draws, in this GL context
 // and in a later one (its pixels are painted again), a texture edited by hand keeps its edits,
-// and a race's screenshot shows its painted ground, road and sky.
+// a smooth one blends down with distance, and a race's screenshot shows its painted ground, road
+// and sky.
 #include <gtest/gtest.h>
 
 #include <stb/stb_image.h>
@@ -69,6 +70,22 @@ TEST_F(TextureUpload, AnEditByHandIsKeptAndUploadedAgain) {
   EXPECT_TRUE(texture->holdsPixels()) << "edited pixels cannot be painted again";
   EXPECT_EQ(texture->GetPixel(1, 1), glm::vec4(1, 0, 0, 1));
   EXPECT_EQ(paintings, 2) << "the first edit starts from the painted pixels, let go after the upload";
+}
+
+// A smooth texture far away is drawn from its smaller levels: red and blue stripes four texels
+// wide blend to purple. From its first level alone each pixel would be one stripe's colour.
+TEST_F(TextureUpload, ASmoothTextureFarAwayShowsTheMeanOfItsTexels) {
+  auto stripes = engine::Texture::Make("stripes", 64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) stripes->SetPixel(x, y, (x / 4) % 2 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 0, 1, 1));
+  Build([&](engine::Scene& s) {
+    auto& material = *Box(s, "box", kAhead, glm::vec3(3), {1, 1, 1, 1}).GetComponent<engine::MeshRenderer>()->material();
+    material.setMainTexture(stripes);
+    material.setTextureScale({16, 16});  // about twenty texels a pixel
+  });
+  const auto purple = [](glm::ivec4 c) { return c.r > 60 && c.b > 60; };
+  const int x = kWidth / 2, y = kHeight / 2;
+  EXPECT_EQ(Frame().Count(purple, x - 8, y - 8, x + 8, y + 8), 16 * 16);
 }
 
 TEST(TextureUploadInTheGame, ARaceScreenshotShowsThePaintedTextures) {

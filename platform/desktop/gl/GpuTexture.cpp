@@ -1,6 +1,6 @@
 #include "platform/desktop/gl/GpuTexture.h"
 
-#include "platform/desktop/gl/DriverAllocations.h"
+#include "platform/desktop/gl/MipChain.h"
 #include "platform/scene/Texture.h"
 
 namespace engine::desktop {
@@ -21,19 +21,35 @@ void GpuTexture::Upload(const Texture& texture) {
 
 void GpuTexture::Upload(int width, int height, const std::uint8_t* rgba, bool repeat, bool smooth) {
   glBindTexture(GL_TEXTURE_2D, name_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  UploadLevels(GL_RGBA8, GL_RGBA, 4, width, height, rgba, smooth);
   Sample(repeat, smooth);
 }
 
 void GpuTexture::UploadCoverage(int width, int height, const std::uint8_t* alpha, bool smooth) {
   glBindTexture(GL_TEXTURE_2D, name_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // A quarter of the memory of white RGBA texels; the swizzle makes shaders see exactly those.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+  UploadLevels(GL_R8, GL_RED, 1, width, height, alpha, smooth);
   const GLint white[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
   glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white);
   Sample(false, smooth);
+}
+
+// A smooth texture takes its whole mip chain, made here rather than by the driver (MipChain.h
+// says why).
+void GpuTexture::UploadLevels(GLint internalFormat, GLenum format, int channels, int width, int height,
+                              const std::uint8_t* texels, bool smooth) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, texels);
+  int level = 0;
+  MipLevel smaller;
+  while (smooth && (width > 1 || height > 1)) {
+    smaller = HalfLevel(texels, width, height, channels);
+    width = smaller.width;
+    height = smaller.height;
+    glTexImage2D(GL_TEXTURE_2D, ++level, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, smaller.texels.data());
+    texels = smaller.texels.data();
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
 }
 
 void GpuTexture::Sample(bool repeat, bool smooth) {
@@ -41,7 +57,6 @@ void GpuTexture::Sample(bool repeat, bool smooth) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   if (smooth) {
-    DriverCall([] { glGenerateMipmap(GL_TEXTURE_2D); });  // drawn by the driver with a shader of its own
     // Bilinear within the nearest mip level: trilinear costs a software rasteriser twice the
     // texel reads for a difference hardly seen at the game's distances.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

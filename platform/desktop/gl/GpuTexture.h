@@ -31,6 +31,8 @@ class GpuTexture {
   std::uint32_t uploadedVersion() const { return version_; }
 
  private:
+  void UploadLevels(GLint internalFormat, GLenum format, int channels, int width, int height,
+                    const std::uint8_t* texels, bool smooth);
   void Sample(bool repeat, bool smooth);
 
   GLuint name_ = 0;
