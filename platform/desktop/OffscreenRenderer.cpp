@@ -1,10 +1,23 @@
 #include "platform/desktop/OffscreenRenderer.h"
 
+#include <utility>
+
 #include "platform/desktop/gl/RenderTarget.h"
 #include "platform/desktop/render/FrameRenderer.h"
 #include "platform/desktop/window/GlWindow.h"
 
 namespace engine::desktop {
+
+namespace {
+
+// Blocks until the driver has done everything queued before `fence`, then lets it go.
+void WaitAndDelete(GLsync fence) {
+  while (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000) == GL_TIMEOUT_EXPIRED) {
+  }
+  glDeleteSync(fence);
+}
+
+}  // namespace
 
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int height, std::string& error) {
   WindowRequest request;
@@ -35,14 +48,24 @@ OffscreenRenderer::OffscreenRenderer(std::unique_ptr<GlWindow> window, int width
 
 // The GL objects go before the context that owns them.
 OffscreenRenderer::~OffscreenRenderer() {
+  if (inFlight_) WaitAndDelete(inFlight_);
   renderer_.reset();
   target_.reset();
 }
 
+// One frame stays in flight, as a window's swap chain keeps one: the driver draws this frame
+// while the game builds the next, and only the frame before this one must be finished by now.
+// A software rasteriser's threads then shade one frame while this thread queues the next,
+// instead of each waiting for the other. A frame counts once it is finished, and a frame's time
+// is the gap between two finished frames.
 void OffscreenRenderer::Render(Engine& engine) {
   const auto start = std::chrono::steady_clock::now();
   renderer_->Draw(engine, target_->framebuffer(), width_, height_, uiScale, UiHighlight{});
-  glFinish();  // the frame is only drawn once the driver has finished it
+  GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  GLsync previous = std::exchange(inFlight_, drawn);
+  if (!previous) return;
+  WaitAndDelete(previous);
   const auto end = std::chrono::steady_clock::now();
   if (lastFrame_) times_.Add(std::chrono::duration<double>(end - *lastFrame_).count(),
                              std::chrono::duration<double>(end - start).count());

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <epoxy/gl.h>
+
 #include "platform/core/Engine.h"
 #include "platform/desktop/FrameStats.h"
 
@@ -30,7 +32,7 @@ class OffscreenRenderer : public FrameHooks {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  /// The last frame drawn, RGBA8, rows from the top.
+  /// The last frame drawn, RGBA8, rows from the top (waits for the driver to finish it).
   std::vector<std::uint8_t> ReadPixels() const;
   FrameStats stats() const { return times_.Summary(); }
   void ResetStats();
@@ -45,7 +47,8 @@ class OffscreenRenderer : public FrameHooks {
   std::unique_ptr<FrameRenderer> renderer_;
   int width_, height_;
   FrameTimes times_;
-  std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+  std::optional<std::chrono::steady_clock::time_point> lastFrame_;  // when the last frame was seen finished
+  GLsync inFlight_ = nullptr;  // the last frame handed to the driver
 };
 
 }  // namespace engine::desktop
