@@ -1,5 +1,7 @@
 #include "content/scenes/WeaponEffects.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "combat/weapons/EnemyMissileFunc.h"
 #include "combat/weapons/MissileFunc.h"
 #include "content/common/Layers.h"
@@ -103,11 +105,29 @@ engine::GameObject& Tracers(engine::Scene& scene, engine::GameObject& muzzle) {
   return stream;
 }
 
+namespace {
+
+// A square frame open in the middle: it marks the aim without hiding what is aimed at.
+std::shared_ptr<engine::Mesh> ReticleFrame(float size) {
+  const float bar = size * 0.1f, offset = (size - bar) * 0.5f;
+  auto frame = std::make_shared<engine::Mesh>();
+  const auto add = [&](glm::vec3 extent, glm::vec3 at) {
+    frame->Append(*engine::Mesh::Box(extent), glm::translate(glm::mat4(1.0f), at));
+  };
+  add({size, bar, 0.02f}, {0, offset, 0});
+  add({size, bar, 0.02f}, {0, -offset, 0});
+  add({bar, size - 2.0f * bar, 0.02f}, {offset, 0, 0});
+  add({bar, size - 2.0f * bar, 0.02f}, {-offset, 0, 0});
+  return frame;
+}
+
+}  // namespace
+
 engine::GameObject& Reticle(engine::Scene& scene, engine::GameObject& muzzle, const std::string& name, float ahead,
                             float size) {
   engine::GameObject& reticle = Child(scene, muzzle, name, {0, 0, ahead});
   auto& sprite = reticle.AddComponent<engine::MeshRenderer>();
-  sprite.mesh = engine::Mesh::Box({size, size, 0.02f});
+  sprite.mesh = ReticleFrame(size);
   auto paint = engine::Material::Make(name + "_paint", kReticle);  // its own: the gun recolours it
   paint->setUnlit(true);
   sprite.setMaterial(std::move(paint));

@@ -9,6 +9,7 @@
 #include "combat/weapons/Enemylauncher.h"
 #include "content/common/Layers.h"
 #include "content/scenes/CombatTrucks.h"
+#include "platform/scene/Renderers.h"
 #include "platform/core/Paths.h"
 #include "platform/store/SaveStore.h"
 #include "startup/SaveKeys.h"
@@ -52,6 +53,32 @@ TEST_F(WeaponPartsTest, AnEnemyTrucksGunsAndLauncherFindThePlayerAhead) {
   EXPECT_LT(pm->health.points, before);
   EXPECT_LT(em->Launcherobj->GetComponent<Enemylauncher>()->Missiles, Enemylauncher::kStartingMissiles);
   EXPECT_GE(gm->Count("playmissileAgain"), 1);
+}
+
+// A reticle is a frame round the aim: no face of it covers its middle, where the target shows.
+TEST_F(WeaponPartsTest, ThePlayersReticlesLeaveTheirMiddleOpen) {
+  Meet(30.0f, false);
+  int reticles = 0;
+  for (const engine::MeshRenderer* sprite : fx.scene().FindObjectsOfType<engine::MeshRenderer>(true)) {
+    const std::string& name = sprite->gameObject().name();
+    if (name != "GunAim" && name != "BarrelAim" && name != "LauncherAim") continue;
+    ++reticles;
+    const engine::Mesh& mesh = *sprite->mesh;
+    const float half = mesh.boundsMax().x;
+    const auto side = [](glm::vec2 p, glm::vec2 q) { return p.x * q.y - p.y * q.x; };
+    // Points about the middle, seen along the aim, off the diagonals a square's faces are cut on.
+    for (const glm::vec2 middle : {glm::vec2(0.21f, 0.13f), glm::vec2(-0.13f, 0.21f), glm::vec2(-0.21f, -0.13f)}) {
+      const glm::vec2 m = middle * half;
+      for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const glm::vec2 a(mesh.positions[mesh.indices[i]]), b(mesh.positions[mesh.indices[i + 1]]),
+            c(mesh.positions[mesh.indices[i + 2]]);
+        const float ab = side(b - a, m - a), bc = side(c - b, m - b), ca = side(a - c, m - c);
+        const bool covers = (ab > 0 && bc > 0 && ca > 0) || (ab < 0 && bc < 0 && ca < 0);
+        EXPECT_FALSE(covers) << name << " triangle " << i / 3;
+      }
+    }
+  }
+  EXPECT_EQ(reticles, 3);
 }
 
 TEST_F(WeaponPartsTest, ThePlayersGunsAndLauncherFindTheEnemyAhead) {
