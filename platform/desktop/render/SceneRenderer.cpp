@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/desktop/gl/DriverAllocations.h"
 #include "platform/desktop/render/SceneLook.h"
 #include "platform/desktop/render/ViewMath.h"
 #include "platform/scene/RenderSettings.h"
@@ -88,7 +89,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   const bool sky = camera.clearToSky && skybox;
   glDepthMask(GL_TRUE);
   glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
-  glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Clearing less than the whole target, the driver draws a quad with a shader of its own.
+  DriverCall([&] { glClear(sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); });
   meshes_.DrawOpaque(view, frustum, snapshot_.items, batcher_, look, cache_);
   if (budget_.shadows == ShadowKind::Blobs) stats_.blobShadows += blobs_.Draw(view, frustum, snapshot_.blobs);
   // A software rasteriser starts on a frame's draws only once they are flushed. Handing it the
