@@ -40,6 +40,20 @@ void SmokeTrail(engine::Scene& scene, engine::GameObject& missile) {
   smoke.lifetime = 1.2f;
 }
 
+// A square frame open in the middle: it marks the aim without hiding what is aimed at.
+std::shared_ptr<engine::Mesh> ReticleFrame(float size) {
+  const float bar = size * 0.1f, offset = (size - bar) * 0.5f;
+  auto frame = std::make_shared<engine::Mesh>();
+  const auto add = [&](glm::vec3 extent, glm::vec3 at) {
+    frame->Append(*engine::Mesh::Box(extent), glm::translate(glm::mat4(1.0f), at));
+  };
+  add({size, bar, 0.02f}, {0, offset, 0});
+  add({size, bar, 0.02f}, {0, -offset, 0});
+  add({bar, size - 2.0f * bar, 0.02f}, {offset, 0, 0});
+  add({bar, size - 2.0f * bar, 0.02f}, {-offset, 0, 0});
+  return frame;
+}
+
 }  // namespace
 
 engine::ObjectTemplate PlayerMissileTemplate() {
@@ -104,24 +118,6 @@ engine::GameObject& Tracers(engine::Scene& scene, engine::GameObject& muzzle) {
   tracers.lifetime = 0.25f;
   return stream;
 }
-
-namespace {
-
-// A square frame open in the middle: it marks the aim without hiding what is aimed at.
-std::shared_ptr<engine::Mesh> ReticleFrame(float size) {
-  const float bar = size * 0.1f, offset = (size - bar) * 0.5f;
-  auto frame = std::make_shared<engine::Mesh>();
-  const auto add = [&](glm::vec3 extent, glm::vec3 at) {
-    frame->Append(*engine::Mesh::Box(extent), glm::translate(glm::mat4(1.0f), at));
-  };
-  add({size, bar, 0.02f}, {0, offset, 0});
-  add({size, bar, 0.02f}, {0, -offset, 0});
-  add({bar, size - 2.0f * bar, 0.02f}, {offset, 0, 0});
-  add({bar, size - 2.0f * bar, 0.02f}, {-offset, 0, 0});
-  return frame;
-}
-
-}  // namespace
 
 engine::GameObject& Reticle(engine::Scene& scene, engine::GameObject& muzzle, const std::string& name, float ahead,
                             float size) {
